@@ -1,0 +1,49 @@
+# ombrix_transition(<cpu|gpu> <folder> <library> NAME <display name> DESCRIPTION <text>
+#                   [MATCH <match name>] [OPTIONS "<b4> <b5>"])
+# Makes one plug-in library from the transition's folder and its generation's framework,
+# with its property list and manifest resources and `xEffect` as its only export.
+set(OMBRIX_PLUGINS "" CACHE INTERNAL "")
+function(ombrix_transition generation folder library)
+  cmake_parse_arguments(T "" "NAME;MATCH;DESCRIPTION;OPTIONS" "" ${ARGN})
+  if(NOT T_MATCH)
+    set(T_MATCH "${T_NAME}")
+  endif()
+  if(NOT T_OPTIONS)
+    set(T_OPTIONS "00 00")
+  endif()
+  if(generation STREQUAL "cpu")
+    set(category "Brindlewox")
+    set(suffix ".prm")
+  else()
+    set(category "Brindlewox II")
+    set(suffix ".dll")
+  endif()
+
+  set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated/${library})
+  set(PIPL_BIN ${gen}/pipl.bin)
+  set(MANIFEST ${gen}/plugin.manifest)
+  set(PLUGIN_ID "Ombrix.${library}")
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/plugin.manifest ${MANIFEST} @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/plugin.rc.in ${gen}/plugin.rc @ONLY)
+  add_custom_command(OUTPUT ${PIPL_BIN}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make_pipl.py --out ${PIPL_BIN}
+            --name "${T_NAME}" --match "${T_MATCH}" --category "${category}"
+            --description "${T_DESCRIPTION}" --options "${T_OPTIONS}"
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_pipl.py ${CMAKE_SOURCE_DIR}/transitions.cmake
+    VERBATIM)
+  set_source_files_properties(${gen}/plugin.rc PROPERTIES OBJECT_DEPENDS "${PIPL_BIN};${MANIFEST}")
+
+  set(dir ${CMAKE_SOURCE_DIR}/${generation}/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${library} SHARED ${sources} ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
+  set_target_properties(${library} PROPERTIES PREFIX "" SUFFIX "${suffix}")
+  target_include_directories(${library} PRIVATE ${dir})
+  target_link_libraries(${library} PRIVATE ${generation}_framework)
+  target_link_options(${library} PRIVATE -Wl,--undefined=xEffect)
+  # A transition's own sources, as a library the tests can link beside its framework.
+  if(EXISTS ${dir}/CMakeLists.txt)
+    add_subdirectory(${dir} ${CMAKE_CURRENT_BINARY_DIR}/${generation}_${folder})
+  endif()
+  set(OMBRIX_PLUGINS "${OMBRIX_PLUGINS};${library}${suffix}" CACHE INTERNAL "")
+  set_property(GLOBAL APPEND PROPERTY OMBRIX_PLUGIN_TARGETS ${library})
+endfunction()

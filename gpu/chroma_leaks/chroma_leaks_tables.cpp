@@ -1,0 +1,1 @@
+#include "chroma_leaks_params.h"

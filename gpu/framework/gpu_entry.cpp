@@ -1,0 +1,40 @@
+#include "gpu_plugin.h"
+
+namespace {
+
+enum : int32_t { resultUnhandled = -100 };
+
+int32_t offerPixelFormat(EffectRecord& r) {
+    if (r.recordVersion < 9) return 1;
+    switch (r.formatQueryIndex) {
+    case 0: r.offeredPixelFormat = int32_t(PixelFormatBgra8); return 0;
+    case 1: r.offeredPixelFormat = int32_t(PixelFormatBgraFloat); return 0;
+    default: return 1;
+    }
+}
+
+int32_t dispatch(int16_t selector, EffectRecord** record) {
+    switch (selector) {
+    case selectorExecute: return renderFrame(record);
+    case selectorSetup: return setupParameters(record);
+    case selectorDisposeHandle:
+        (*record)->hostTables->memoryFunctions->releaseHandle((*record)->disposableHandle);
+        return 0;
+    case selectorCleanup: return 0;
+    case selectorPixelFormats: return offerPixelFormat(**record);
+    case selectorGetVersion: return 2;
+    default: return resultUnhandled;
+    }
+}
+
+}  // namespace
+
+extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
+    // Nothing may unwind into the host. The render path reports its failures in the frame
+    // and setup always answers 0, so an escaping exception ends the call with 0.
+    try {
+        return dispatch(selector, record);
+    } catch (...) {
+        return 0;
+    }
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The main job: installs what is missing, builds the plug-ins, then drives each one through
+# the substitute host under Wine: prints its property list, saves a picture of its settings
+# dialog and renders its contact sheets into docs/pictures.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/tools/build.sh" >/dev/null
+dir="$here/build/${OMBRIX_BUILD:-main}"
+out="$here/docs/pictures"
+mkdir -p "$out"
+export WINEPREFIX="$dir/wineprefix"
+source "$here/tools/wine-env.sh"
+trap wine_env_stop EXIT
+run() { "$here/tools/wine-run.sh" "$dir/bin/subhost.exe" "$@"; }
+to_windows() { "$wine_bin" winepath -w "$1" 2>/dev/null; }
+
+cd "$dir/bin"
+plugins=$(ls Ombrix_*.prm Ombrix_*.dll)
+status=0
+run info $plugins || status=1
+for p in $plugins; do
+  run dialog "$p" "$(to_windows "$out/${p%.*}_dialog.png")" || status=1
+done
+echo "pictures in $out"
+exit $status
