@@ -4,5 +4,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/setup.sh" >/dev/null
 dir="$here/build/${OMBRIX_BUILD:-main}"
-cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DOMBRIX_DEPS="${OMBRIX_DEPS:-$here/build/deps}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

@@ -21,5 +21,9 @@ run info $plugins || status=1
 for p in $plugins; do
   run dialog "$p" "$(to_windows "$out/${p%.*}_dialog.png")" || status=1
 done
+# Contact sheets of a progress sweep, for every plug-in.
+for p in $plugins; do
+  run sheet "$p" "$(to_windows "$out")" || status=1
+done
 echo "pictures in $out"
 exit $status

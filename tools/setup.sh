@@ -3,7 +3,7 @@
 # them under Wine, and builds Boost.Thread for the Windows target into build/deps.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-deps="$here/build/deps"
+deps="${OMBRIX_DEPS:-$here/build/deps}"
 
 pkgs=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build
       libboost1.81-dev googletest libstb-dev xz-utils dpkg-dev python3)
