@@ -77,7 +77,8 @@ bool captureWindow(HWND window, std::vector<uint8_t>& bgra, int& width, int& hei
     RECT r;
     if (!GetWindowRect(window, &r)) return false;
     SetForegroundWindow(window);
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SendMessageA(window, WM_NCACTIVATE, TRUE, 0);  // an active caption, as a user sees it
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(300);  // let the X server show what was painted
     width = r.right - r.left;
     height = r.bottom - r.top;
