@@ -1,0 +1,70 @@
+// Chroma Leaks' part of the render thread: its textures and its two-pass chain in the
+// variant the transparency scan chooses.
+#include "chroma_leaks_params.h"
+#include "chroma_leaks_passes.h"
+#include "render_thread.h"
+
+#include <cstring>
+
+namespace {
+
+enum LeakTexture : int32_t { texOutgoing, texIncoming, texWork1, texWork2, leakTextureCount };
+
+const TextureSpec leakTextures[leakTextureCount] = {
+    {textureOutgoing, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureIncoming, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+};
+
+int32_t runLeakChain(const FrameContext& frame, int32_t* resultTexture) {
+    const MyThreadInData& job = frame.job;
+    ChromaLeaksParams params;
+    std::memcpy(&params, job.params, sizeof params);
+    const LeakValues v = leakValues(params);
+    const float p = job.pixelAspect;
+    const int32_t w = job.width, h = job.height;
+    const GLuint* t = frame.textures;
+    const LeakChain chain = leakChain(frame.empty.outgoing, frame.empty.incoming);
+    const float time = leakTime(chain, job.progress);
+
+    ChromaLeaksPass pass(frame.gl, frame.programs);
+    int32_t code;
+    switch (chain) {
+    case LeakChain::emptyOutgoing:
+        code = pass.pass1OneSource(PassAll, t[texIncoming], t[texOutgoing], t[texWork1], w, h, p,
+                                   time, v.dist, v.thick, v.expo, v.a);
+        if (!code)
+            code = pass.pass2OneSource(PassAll, t[texWork1], t[texIncoming], t[texOutgoing],
+                                       t[texWork2], w, h, 1.0f, time, v.dist, v.mix, v.expo, v.a);
+        break;
+    case LeakChain::emptyIncoming:
+        code = pass.pass1OneSource(PassAll, t[texOutgoing], t[texIncoming], t[texWork1], w, h, p,
+                                   time, v.dist, v.thick, v.expo, v.a);
+        if (!code)
+            code = pass.pass2OneSource(PassAll, t[texWork1], t[texOutgoing], t[texIncoming],
+                                       t[texWork2], w, h, 1.0f, time, v.dist, v.mix, v.expo, v.a);
+        break;
+    default:
+        code = pass.pass1(PassAll, t[texOutgoing], t[texIncoming], t[texWork1], w, h, p, time,
+                          v.dist, v.thick, v.expo, v.a);
+        if (!code)
+            code = pass.pass2(PassAll, t[texWork1], t[texOutgoing], t[texIncoming], t[texWork2], w,
+                              h, p, time, v.dist, v.mix, v.expo, v.a);
+        break;
+    }
+    *resultTexture = texWork2;
+    return code;
+}
+
+}  // namespace
+
+const TransitionRender transitionRender = {
+    int32_t(sizeof(ChromaLeaksParams) / 4),
+    true,
+    leakTextures,
+    leakTextureCount,
+    texWork1,
+    chromaLeaksPrograms,
+    runLeakChain,
+};

@@ -1,0 +1,42 @@
+// Chroma Leaks, first pass with one clip: the present clip burns out into streaks of light
+// along the leak direction while it crosses into the empty one.
+//
+// Uniforms:
+//   tex0, tex1         the present clip and the empty one, units 0 and 1
+//   time               the time value T, 0..1; drifts the colours of the streaks
+//   blend              how far the present clip has crossed into the empty one, 0..1
+//   threshold, smooth  luma above which the picture gives off light, and its softness
+//   exposure           36 minus the light's gain
+//   glowexpansion      thickness of the streaks, 1 (thin) to 6 (broad)
+//   bluramount1        extra softening of the sampled clips, in mipmap levels
+//   screenratio        width / height of the picture in square pixels
+//   angledbluramount   the streak vector in texture space (x divided by screenratio)
+uniform sampler2D tex0;
+uniform sampler2D tex1;
+uniform float time;
+uniform float blend;
+uniform float threshold;
+uniform float smooth;
+uniform vec2 exposure;
+uniform vec2 glowexpansion;
+uniform float bluramount1;
+uniform float screenratio;
+uniform vec2 angledbluramount;
+
+void main()
+{
+    vec2 uv = gl_TexCoord[0].xy;
+    float lod = bluramount1 + 2.0 * log2(glowexpansion.x) + 1.0;
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 16; i++)
+    {
+        float f = float(i) / 15.0;
+        vec2 p = uv - angledbluramount * (3.0 * f);
+        vec4 c = mix(texture2D(tex0, p, lod), texture2D(tex1, p, lod), blend);
+        float l = dot(c.rgb, vec3(0.3, 0.59, 0.11)) * c.a;
+        float k = smoothstep(0.6 * threshold - 0.25, 0.6 * threshold + 0.15 + 0.2 * smooth, l);
+        sum += clamp(vec3(1.3, 0.55 + 0.5 * cos(6.28 * (f + time * 0.3)), 0.45 + 0.55 * cos(6.28 * (f + 0.45))), 0.0, 1.0) * (k * (1.0 - 0.7 * f) + 0.2 * c.a);
+    }
+    vec3 light = sum * ((36.0 - exposure.x) * 0.006);
+    gl_FragColor = vec4(clamp(light * 0.5, 0.0, 1.0), clamp(max(light.r, max(light.g, light.b)), 0.0, 1.0));
+}

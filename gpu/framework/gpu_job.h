@@ -1,0 +1,24 @@
+// The job record of one GPU frame: everything the render thread needs, collected by the
+// render handler on the host's thread.
+#pragma once
+
+#include <cstdint>
+
+// Room for the largest parameter record of a GPU transition; a transition's own record
+// fills the first words, the rest stay 0.
+enum : int { maxParamWords = 16 };
+
+struct MyThreadInData {
+    int32_t outgoingRowBytes;
+    int32_t incomingRowBytes;
+    int32_t outputRowBytes;
+    int32_t width;   // right edge of the output frame's bounds: the width of every frame
+    int32_t height;  // bottom edge: the height of every frame
+    void* outgoingPixels;
+    void* incomingPixels;
+    void* outputPixels;
+    uint32_t pixelFormat;  // the output frame's; PixelFormatUnknown when it could not be asked
+    float progress;        // 0 at the start of the transition, 1 at its end
+    int32_t params[maxParamWords];
+    float pixelAspect;     // halved when the host's half-scale flag is set
+};

@@ -1,0 +1,78 @@
+// The render thread of a GPU frame. The skeleton (hidden window, context, driver checks,
+// entry points, optional transparency scan, textures, framebuffer, read-back, teardown,
+// thumbnail flattening, error picture) is the framework's; a transition describes only its
+// own part in a TransitionRender: its textures and its pass chain.
+#pragma once
+
+#include "gl_entry_points.h"
+#include "gpu_job.h"
+#include "render_error.h"
+#include "shader_pass.h"
+#include "transparency_scan.h"
+
+#include <cstdint>
+
+enum TextureContent : int32_t { textureOutgoing, textureIncoming, textureWork };
+
+// One texture of a frame, in creation order.
+struct TextureSpec {
+    TextureContent content;
+    GLint magFilter, minFilter, wrapS, wrapT;
+};
+
+enum : int32_t { maxFrameTextures = 8 };
+
+// What a transition's pass chain is handed.
+struct FrameContext {
+    const MyThreadInData& job;  // the render thread's copy
+    GLenum dataType;            // GL_UNSIGNED_BYTE or GL_FLOAT
+    EmptySources empty;         // both false unless the transition scans its sources
+    const GlFunctions& gl;
+    const GLuint* textures;     // in the order of TransitionRender::textures
+    const PassProgram* programs;
+};
+
+struct TransitionRender {
+    int32_t paramWords;          // words of the transition's parameter record
+    bool scansSources;           // run the transparency scan before the uploads
+    const TextureSpec* textures;
+    int32_t textureCount;        // at most maxFrameTextures
+    int32_t framebufferTexture;  // index of the texture the framebuffer is created with
+    const PassProgram* programs; // the transition's pass programs, handed to its chain
+    // Runs the pass chain; 0 and the index of the texture holding the result, or a code.
+    int32_t (*runChain)(const FrameContext& frame, int32_t* resultTexture);
+};
+
+// Defined by each GPU transition.
+extern const TransitionRender transitionRender;
+
+// The thread body the render handler starts: the whole frame with the module's transition.
+int32_t gpuRenderThread(MyThreadInData* job);
+
+// The same with any transition description and entry-point lookup (the frame's context is
+// current when `lookup` runs). Always 0; failures end in the error picture.
+int32_t renderTransitionFrame(const MyThreadInData* job, const TransitionRender& transition,
+                              GlProcLookup lookup);
+
+// Steps of the skeleton, usable on their own in a current context.
+int32_t uploadTexture(const GlFunctions& gl, GLuint* texture, int32_t width, int32_t height,
+                      GLenum type, const void* pixels, int32_t rowBytes, GLint magFilter,
+                      GLint minFilter, GLint wrapS, GLint wrapT);
+int32_t createFramebuffer(const GlFunctions& gl, GLuint* renderbuffer, GLuint* framebuffer,
+                          GLuint texture, int32_t width, int32_t height);
+int32_t readBackTexture(GLuint texture, int32_t width, int32_t height, GLenum type, void* pixels,
+                        int32_t rowBytes);
+
+// An 8-bit output frame of exactly 160 x 120 (the host's thumbnail) is composited over grey
+// 63 and made opaque; any other size is left alone.
+void flattenThumbnail(const MyThreadInData& job);
+
+// A hidden window with a current OpenGL context, made and released on one thread.
+struct GlWindow {
+    HWND window = nullptr;
+    HDC deviceContext = nullptr;
+    HGLRC context = nullptr;
+};
+// 0, or 500002..500007 with everything made so far released again.
+int32_t openGlContext(GlWindow& w);
+void closeGlContext(GlWindow& w);

@@ -1,0 +1,11 @@
+#include "thread_launch.h"
+
+bool launchThread(boost::thread& thread, const boost::function<void()>& body) {
+    try {
+        boost::thread started(body);
+        thread.swap(started);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
