@@ -21,6 +21,9 @@ mkdir -p "$WINEPREFIX"
 "$wineserver_bin" -p >/dev/null 2>&1 </dev/null
 "$wine_bin" wineboot -i >/dev/null 2>&1 </dev/null
 "$wine_bin" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
+# No window manager runs on the virtual display: Wine draws captions and frames itself, so
+# pictures of dialogs show their titles.
+"$wine_bin" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 </dev/null
 wine_env_stop() {
   "$wineserver_bin" -k >/dev/null 2>&1 || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true

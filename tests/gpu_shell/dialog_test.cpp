@@ -118,16 +118,25 @@ TEST(GpuDialog, SlidersMoveByLineShiftPageAndThumb) {
 }
 
 TEST(GpuDialog, CancelLeavesTheRecordAsItWas) {
-    ChromaLeaks c(302);
-    const int32_t result = c.withDialog([&](HWND dialog) {
-        if (!dialog) return;
-        scrollItem(dialog, 301, SB_PAGERIGHT);
-        mouseDialog(dialog, WM_LBUTTONDOWN, 160, centreY, MK_LBUTTON);
-        mouseDialog(dialog, WM_LBUTTONUP, 160, centreY);
-        clickItem(dialog, IDCANCEL);
-    });
-    EXPECT_EQ(0, result);
-    EXPECT_EQ(builtInWords(), c.words());
+    enum Way { cancelButton, closeBox, escapeKey };
+    for (Way way : {cancelButton, closeBox, escapeKey}) {
+        SCOPED_TRACE(way == cancelButton ? "Cancel" : way == closeBox ? "close box" : "Esc");
+        ChromaLeaks c(302);
+        const int32_t result = c.withDialog([&](HWND dialog) {
+            if (!dialog) return;
+            scrollItem(dialog, 301, SB_PAGERIGHT);
+            mouseDialog(dialog, WM_LBUTTONDOWN, 160, centreY, MK_LBUTTON);
+            mouseDialog(dialog, WM_LBUTTONUP, 160, centreY);
+            if (way == cancelButton)
+                clickItem(dialog, IDCANCEL);
+            else if (way == closeBox)
+                SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+            else  // the dialog's own message loop turns Esc into Cancel
+                PostMessageA(GetDlgItem(dialog, 301), WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(builtInWords(), c.words());
+    }
 }
 
 // Mouse actions on the dialog and the angle the read-out shows after each.
@@ -280,25 +289,43 @@ TEST(GpuDialog, SetAsDefaultWritesWhatIsShownThenCancelKeepsTheRecord) {
     EXPECT_EQ(std::vector<int32_t>({270, 11, 2, 3, 3, -1, -1, -1, -1}), next.words());
 }
 
-TEST(GpuDialog, SetAsDefaultWithoutTheVersionFolderCreatesNothing) {
-    DefaultsFolder folder(307, 0);  // the host has no settings folder for this version
-    std::string after;
-    int moved = -1;
-    ChromaLeaks c(307);
-    const int32_t result = c.withDialog([&](HWND dialog) {
-        if (!dialog) return;
-        clickItem(dialog, 160);
-        after = itemText(dialog, 160);
-        scrollItem(dialog, 302, SB_PAGELEFT);  // the dialog carries on
-        moved = scrollPos(dialog, 302);
-        clickItem(dialog, IDOK);
-    });
-    EXPECT_EQ(0, result);
-    EXPECT_EQ("Set as default", after);
-    EXPECT_EQ(40, moved);
-    EXPECT_FALSE(folderExists(folder.versionFolder()));
-    EXPECT_FALSE(folder.exists());
-    EXPECT_EQ(std::vector<int32_t>({90, 50, 40, 12, 80, -1, -1, -1, -1}), c.words());
+// "Set as default" that cannot write is silent: the dialog carries on and OK still commits.
+TEST(GpuDialog, SetAsDefaultThatCannotWriteIsSilent) {
+    enum Obstacle { noVersionFolder, fileHeldOpen };
+    for (Obstacle obstacle : {noVersionFolder, fileHeldOpen}) {
+        SCOPED_TRACE(obstacle == noVersionFolder ? "no version folder" : "file held open");
+        DefaultsFolder folder(307, obstacle);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (obstacle == fileHeldOpen) {
+            folder.writeWords({1, 2, 3, 4, 5, 6, 7, 8, 9});
+            held = CreateFileA(folder.filePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(INVALID_HANDLE_VALUE, held);
+        }
+        std::string after;
+        int moved = -1;
+        ChromaLeaks c(307, obstacle);
+        const int32_t result = c.withDialog([&](HWND dialog) {
+            if (!dialog) return;
+            clickItem(dialog, 160);
+            after = itemText(dialog, 160);
+            scrollItem(dialog, 302, SB_PAGELEFT);
+            moved = scrollPos(dialog, 302);
+            clickItem(dialog, IDOK);
+        });
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_EQ(0, result);
+        EXPECT_EQ("Set as default", after);
+        EXPECT_EQ(40, moved);
+        if (obstacle == noVersionFolder) {
+            // Nothing is made above the plug-ins' own folder, so not even that one.
+            EXPECT_FALSE(folderExists(folder.versionFolder()));
+            EXPECT_FALSE(folder.exists());
+        } else {
+            EXPECT_EQ(std::vector<int32_t>({1, 2, 3, 4, 5, 6, 7, 8, 9}), folder.words());
+        }
+        EXPECT_EQ(std::vector<int32_t>({90, 50, 40, 12, 80, -1, -1, -1, -1}), c.words());
+    }
 }
 
 }  // namespace
