@@ -30,7 +30,7 @@ void createRecord(EffectRecord& record, HostVersion version) {
     const GpuTransition& t = gpuTransition;
     HostHandle handle = record.hostTables->memoryFunctions->allocateHandle(t.recordBytes());
     // Without memory there is no record to fill; the host asks again on its next setup call.
-    if (!handle || !*handle) return;
+    if (!handle) return;
     auto* words = reinterpret_cast<int32_t*>(*handle);
     fillNewRecord(t, readDefaultsFile(version.major, version.minor, words) != 0, words);
     record.paramsHandle = handle;
