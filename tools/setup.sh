@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 deps="${OMBRIX_DEPS:-$here/build/deps}"
 
 pkgs=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build
-      libboost1.81-dev googletest libstb-dev xz-utils dpkg-dev python3)
+      libboost1.81-dev googletest libstb-dev xz-utils dpkg-dev python3 fonts-wine)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
