@@ -25,11 +25,12 @@ uniform float bluramount1;
 uniform float screenratio;
 uniform vec2 angledbluramount;
 
-// Saturated colour of the light at a point of a streak: red at its root, through amber and
-// magenta towards its tip.
-vec3 tint(float f)
+// Saturated colour of the light: a hue between magenta, red and amber, chosen by the streak
+// (across), the point along it (f) and the time, so that neighbouring streaks differ.
+vec3 tint(float across, float f)
 {
-    return clamp(vec3(1.3, 0.55 + 0.5 * cos(6.28 * (f + time * 0.3)), 0.45 + 0.55 * cos(6.28 * (f + 0.45))), 0.0, 1.0);
+    float h = 0.13 * sin(across * 5.0 + f * 2.0 + time * 2.5) + 0.02;
+    return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
 }
 
 void main()
@@ -49,8 +50,9 @@ void main()
         vec4 c = mix(texture2D(tex0, p, lod), texture2D(tex1, p, lod), blend);
         float l = dot(c.rgb, vec3(0.3, 0.59, 0.11)) * c.a;
         float k = smoothstep(0.6 * threshold - 0.25, 0.6 * threshold + 0.15 + 0.2 * smooth, l);
-        sum += tint(f) * (k * (1.0 - 0.7 * f) + 0.3 * rays * c.a);
+        sum += tint(across, f) * (k * (1.0 - 0.7 * f) + 0.3 * rays * c.a);
     }
-    vec3 light = sum * ((36.0 - exposure.x) * 0.006);
+    float gain = 36.0 - exposure.x;
+    vec3 light = sum * (gain / (gain + 8.0) * 0.12);
     gl_FragColor = vec4(clamp(light * 0.5, 0.0, 1.0), clamp(max(light.r, max(light.g, light.b)), 0.0, 1.0));
 }

@@ -27,6 +27,10 @@ void main()
 {
     vec2 uv = gl_TexCoord[0].xy;
     float lod = bluramount1 + 2.0 * log2(glowexpansion.x) + 1.0;
+    vec2 aspect = vec2(screenratio, 1.0);
+    vec2 d = angledbluramount * aspect;
+    vec2 n = d / max(length(d), 1e-6);
+    float across = dot((uv - 0.5) * aspect, vec2(-n.y, n.x));
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 16; i++)
     {
@@ -35,8 +39,10 @@ void main()
         vec4 c = mix(texture2D(tex0, p, lod), texture2D(tex1, p, lod), blend);
         float l = dot(c.rgb, vec3(0.3, 0.59, 0.11)) * c.a;
         float k = smoothstep(0.6 * threshold - 0.25, 0.6 * threshold + 0.15 + 0.2 * smooth, l);
-        sum += clamp(vec3(1.3, 0.55 + 0.5 * cos(6.28 * (f + time * 0.3)), 0.45 + 0.55 * cos(6.28 * (f + 0.45))), 0.0, 1.0) * (k * (1.0 - 0.7 * f) + 0.2 * c.a);
+        float h = 0.13 * sin(across * 5.0 + f * 2.0 + time * 2.5) + 0.02;
+        sum += clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0) * (k * (1.0 - 0.7 * f) + 0.2 * c.a);
     }
-    vec3 light = sum * ((36.0 - exposure.x) * 0.006);
+    float gain = 36.0 - exposure.x;
+    vec3 light = sum * (gain / (gain + 8.0) * 0.12);
     gl_FragColor = vec4(clamp(light * 0.5, 0.0, 1.0), clamp(max(light.r, max(light.g, light.b)), 0.0, 1.0));
 }

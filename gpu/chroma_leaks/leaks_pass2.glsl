@@ -32,8 +32,9 @@ void main()
     g *= 2.0 / 8.5;
     float swell = max(sin(3.14159265 * time), 0.0);
     float hot = smoothstep(smoother.x, smoother.y, dot(g.rgb, vec3(0.3, 0.59, 0.11)));
-    vec3 light = mix(g.rgb, vec3(1.0, 0.97, 0.9) * max(g.r, max(g.g, g.b)), hot) * swell;
+    vec3 light = clamp(mix(g.rgb, vec3(1.0, 0.95, 0.85) * max(g.r, max(g.g, g.b)), 0.6 * hot) * swell, 0.0, 1.0);
     vec4 base = mix(texture2D(tex1, uv), texture2D(tex2, uv), blend);
-    vec3 rgb = base.rgb + clamp(light, 0.0, 1.0) * (1.0 - base.rgb);
+    // The clips dim under strong light, so that its colour stays saturated.
+    vec3 rgb = base.rgb * (1.0 - 0.45 * max(light.r, max(light.g, light.b))) + light;
     gl_FragColor = vec4(rgb, max(base.a, clamp(g.a * swell, 0.0, 1.0)));
 }

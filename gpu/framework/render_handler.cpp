@@ -22,9 +22,9 @@ float progressOf(int32_t numerator, int32_t denominator) {
     return float(numerator) / float(denominator);
 }
 
-int32_t renderFrameWith(EffectRecord** record, int32_t paramWords, ThreadLauncher launch) {
+int32_t collectRenderJob(EffectRecord** record, int32_t paramWords, MyThreadInData* jobOut) {
     EffectRecord& r = **record;
-    MyThreadInData job;
+    MyThreadInData& job = *jobOut;
     std::memset(&job, 0, sizeof job);
     job.pixelFormat = PixelFormatUnknown;
 
@@ -68,7 +68,12 @@ int32_t renderFrameWith(EffectRecord** record, int32_t paramWords, ThreadLaunche
         const int32_t words = paramWords < maxParamWords ? paramWords : maxParamWords;
         std::memcpy(job.params, *r.paramsHandle, size_t(words) * 4);
     }
+    return 0;
+}
 
+int32_t renderFrameWith(EffectRecord** record, int32_t paramWords, ThreadLauncher launch) {
+    MyThreadInData job;
+    if (collectRenderJob(record, paramWords, &job)) return 100;
     boost::thread thread;
     if (!launch(thread, boost::bind(gpuRenderThread, &job))) {
         // No render thread: the frame shows why, as for any other failure of the GPU path.

@@ -1,0 +1,65 @@
+// Driver failures for real: Mesa is told through its environment (set by ctest for these
+// tests) to report an old OpenGL version or no framebuffer extension. Without those settings
+// the tests have nothing to check and skip.
+#include "leaks_fixture.h"
+
+#include "render_error.h"
+
+using namespace subhost;
+using namespace leaks;
+
+namespace {
+
+std::string environment(const char* name) {
+    char value[256] = {};
+    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n && n < sizeof value ? value : "";
+}
+
+std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {
+    HostFrame ref(like.width(), like.height(), like.format());
+    MyThreadInData job;
+    std::memset(&job, 0, sizeof job);
+    job.width = ref.width(), job.height = ref.height();
+    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
+    if (like.format() == PixelFormatBgraFloat)
+        paintErrorFrameFloat(job, code);
+    else
+        paintErrorFrame8(job, code);
+    return ref.packedBytes();
+}
+
+void expectDriverCode(int code) {
+    Plugin plugin(leaksLibrary());
+    ASSERT_TRUE(plugin.loaded());
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        LeaksFrame f(1920, 1080, format);
+        f.host.setProgress(50, 100);
+        EXPECT_EQ(0, plugin.call(selectorExecute, f.host));
+        EXPECT_EQ(expectedPicture(f.output, code), f.output.packedBytes()) << code;
+        // Spot checks of where the digits stand: the last digit's column 959 + 50 .. 1018.
+        float p[4];
+        f.output.get(700, 540, p);
+        EXPECT_EQ(1.0f, p[1]);  // yellow band
+        std::string why;
+        EXPECT_TRUE(f.host.balanced(&why)) << why;
+    }
+}
+
+TEST(DriverFailure, Gl20) {
+    if (environment("MESA_GL_VERSION_OVERRIDE") != "2.0") GTEST_SKIP() << "needs MESA_GL_VERSION_OVERRIDE=2.0";
+    expectDriverCode(800200);
+}
+
+TEST(DriverFailure, Gl15) {
+    if (environment("MESA_GL_VERSION_OVERRIDE") != "1.5") GTEST_SKIP() << "needs MESA_GL_VERSION_OVERRIDE=1.5";
+    expectDriverCode(800150);
+}
+
+TEST(DriverFailure, NoFramebufferExtension) {
+    if (environment("MESA_EXTENSION_OVERRIDE") != "-GL_EXT_framebuffer_object")
+        GTEST_SKIP() << "needs MESA_EXTENSION_OVERRIDE=-GL_EXT_framebuffer_object";
+    expectDriverCode(900211);
+}
+
+}  // namespace

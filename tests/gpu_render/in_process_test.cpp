@@ -1,0 +1,165 @@
+// The framework's render road run in this process, where a test can choose how threads start,
+// how entry points are looked up and which program a pass builds.
+#include "chroma_leaks_passes.h"
+#include "chroma_leaks_shaders.h"
+#include "render_handler.h"
+#include "render_thread.h"
+
+#include "leaks_fixture.h"
+
+using namespace subhost;
+using namespace leaks;
+
+namespace {
+
+// The error picture a code gives on a frame of this size and format, painted by the kernel.
+std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {
+    HostFrame ref(like.width(), like.height(), like.format());
+    MyThreadInData job;
+    std::memset(&job, 0, sizeof job);
+    job.width = ref.width(), job.height = ref.height();
+    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
+    if (like.format() == PixelFormatBgraFloat)
+        paintErrorFrameFloat(job, code);
+    else
+        paintErrorFrame8(job, code);
+    return ref.packedBytes();
+}
+
+TEST(RenderJob, CollectsWhatTheFrameNeeds) {
+    LeaksFrame f(64, 32, PixelFormatBgraFloat, 64 * 16 + 32);
+    f.host.record()->halfScaleFlag = 1;
+    f.output.aspectNum = 2, f.output.aspectDen = 1;
+    f.host.setProgress(3, 4);
+    f.host.setBounds(RECT{5, 6, 64, 32});
+    MyThreadInData job;
+    ASSERT_EQ(0, collectRenderJob(f.host.recordHandle(), 10, &job));
+    EXPECT_EQ(64, job.width);
+    EXPECT_EQ(32, job.height);
+    EXPECT_EQ(PrPixelFormat(PixelFormatBgraFloat), job.pixelFormat);
+    EXPECT_FLOAT_EQ(1.0f, job.pixelAspect);  // 2 / 1, halved
+    EXPECT_FLOAT_EQ(0.75f, job.progress);
+    EXPECT_EQ(f.outgoing.pixels(), job.outgoingPixels);
+    EXPECT_EQ(f.incoming.pixels(), job.incomingPixels);
+    EXPECT_EQ(f.output.pixels(), job.outputPixels);
+    EXPECT_EQ(64 * 16 + 32, job.outputRowBytes);
+    EXPECT_EQ(64 * 16 + 32, job.incomingRowBytes);
+    // Exactly the record's ten words (the handle ends at a guard page), nothing after them.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host.params()[i], job.params[i]);
+    for (int i = 10; i < maxParamWords; ++i) EXPECT_EQ(0, job.params[i]);
+    std::string why;
+    EXPECT_TRUE(f.host.balanced(&why)) << why;
+
+    f.host.record()->halfScaleFlag = 0;
+    f.output.aspectNum = 1;
+    ASSERT_EQ(0, collectRenderJob(f.host.recordHandle(), 10, &job));
+    EXPECT_FLOAT_EQ(1.0f, job.pixelAspect);
+    f.host.record()->halfScaleFlag = 1;
+    ASSERT_EQ(0, collectRenderJob(f.host.recordHandle(), 10, &job));
+    EXPECT_FLOAT_EQ(0.5f, job.pixelAspect);
+}
+
+TEST(RenderJob, ProgressOfTheHostsFraction) {
+    EXPECT_EQ(0.0f, progressOf(0, 30));
+    EXPECT_EQ(1.0f, progressOf(30, 30));
+    EXPECT_FLOAT_EQ(0.25f, progressOf(-1, -4));
+    EXPECT_EQ(0.0f, progressOf(12, 0));
+    EXPECT_EQ(0.0f, progressOf(0, 0));
+}
+
+bool cannotStart(boost::thread&, const boost::function<void()>&) { return false; }
+
+TEST(RenderJob, RenderThreadThatCannotStartShowsItsCode) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        LeaksFrame f(200, 40, format);
+        EXPECT_EQ(0, renderFrameWith(f.host.recordHandle(), 10, cannotStart));
+        EXPECT_EQ(expectedPicture(f.output, 500001), f.output.packedBytes());
+        std::string why;
+        EXPECT_TRUE(f.host.balanced(&why)) << why;
+    }
+    LeaksFrame other(20, 10, 0x32315659);
+    const auto before = other.output.packedBytes();
+    EXPECT_EQ(0, renderFrameWith(other.host.recordHandle(), 10, cannotStart));
+    EXPECT_EQ(before, other.output.packedBytes());
+}
+
+// ---- entry points that the driver does not give --------------------------------------------
+
+const char* missingName = nullptr;
+PROC WINAPI lookupWithout(LPCSTR name) {
+    if (missingName && std::strcmp(name, missingName) == 0) return nullptr;
+    return wglGetProcAddress(name);
+}
+
+MyThreadInData jobOf(LeaksFrame& f, int progress) {
+    f.host.setProgress(progress, 100);
+    MyThreadInData job;
+    collectRenderJob(f.host.recordHandle(), 10, &job);
+    return job;
+}
+
+TEST(RenderThread, MissingEntryPointShowsItsPositionAndNothingIsCalledThroughIt) {
+    struct Case { const char* name; int code; } cases[] = {
+        {"glGenerateMipmapEXT", 900012},
+        {"glUseProgram", 900000 + 17 + 55},
+        {"glActiveTexture", 900111},
+        {"glUniform2f", 900000 + 17 + 40},
+    };
+    for (const Case& c : cases) {
+        LeaksFrame f(160, 30, PixelFormatBgra8);
+        const MyThreadInData job = jobOf(f, 50);
+        missingName = c.name;
+        renderTransitionFrame(&job, transitionRender, lookupWithout);
+        EXPECT_EQ(expectedPicture(f.output, c.code), f.output.packedBytes()) << c.name;
+    }
+    // An entry point that nothing calls may be missing.
+    LeaksFrame f(64, 32, PixelFormatBgra8);
+    const MyThreadInData job = jobOf(f, 0);
+    missingName = "glVertexAttrib4Nbv";
+    renderTransitionFrame(&job, transitionRender, lookupWithout);
+    EXPECT_EQ(0.0f, f.output.maxDifference(f.outgoing));
+    missingName = nullptr;
+}
+
+// ---- passes that do not build ----------------------------------------------------------------
+
+TEST(RenderThread, PassThatDoesNotBuildShowsItsCode) {
+    // Half a program does not compile; a program whose fragment stage has no main does not link.
+    static const StoredShader halfPass1Fragment = {leaksPass1Fragment.bytes,
+                                                   leaksPass1Fragment.length / 2, 1875};
+    static const StoredShader halfPass2Fragment = {leaksPass2Fragment.bytes,
+                                                   leaksPass2Fragment.length / 2, 1909};
+    static const StoredShader halfVertex = {leaksPass1Vertex.bytes, leaksPass1Vertex.length / 2, 139};
+    struct Case { LeakPass pass; bool vertex; const StoredShader* source; int code; bool oneSource; } cases[] = {
+        {leakPass1, false, &halfPass1Fragment, 400201, false},
+        {leakPass1, true, &halfVertex, 400200, false},
+        {leakPass2, false, &halfPass2Fragment, 400211, false},
+        {leakPass2OneSource, false, &halfPass2Fragment, 400211, true},
+        {leakPass1OneSource, false, &halfPass1Fragment, 400201, true},
+    };
+    for (const Case& c : cases)
+        for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+            PassProgram programs[leakPassCount];
+            std::copy(chromaLeaksPrograms, chromaLeaksPrograms + leakPassCount, programs);
+            (c.vertex ? programs[c.pass].vertex : programs[c.pass].fragment) = c.source;
+            TransitionRender broken = transitionRender;
+            broken.programs = programs;
+            LeaksFrame f(240, 20, format);
+            if (c.oneSource) f.incoming.fillSolid(0, 0, 0, 0);
+            const MyThreadInData job = jobOf(f, 40);
+            renderTransitionFrame(&job, broken, wglGetProcAddress);
+            EXPECT_EQ(expectedPicture(f.output, c.code), f.output.packedBytes()) << c.code;
+        }
+}
+
+TEST(RenderThread, SameFrameInProcessAsThroughTheLibrary) {
+    Plugin plugin(leaksLibrary());
+    LeaksFrame a(80, 45, PixelFormatBgra8), b(80, 45, PixelFormatBgra8);
+    a.host.setProgress(33, 100);
+    ASSERT_EQ(0, plugin.call(selectorExecute, a.host));
+    const MyThreadInData job = jobOf(b, 33);
+    renderTransitionFrame(&job, transitionRender, wglGetProcAddress);
+    EXPECT_EQ(a.output.packedBytes(), b.output.packedBytes());
+}
+
+}  // namespace
