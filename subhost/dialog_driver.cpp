@@ -63,6 +63,109 @@ void clickItem(HWND dialog, int id) {
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
+void postClickItem(HWND dialog, int id) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+namespace {
+
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK matchOwned(HWND w, LPARAM param) {
+    auto* s = reinterpret_cast<OwnedSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == GetCurrentProcessId() && IsWindowVisible(w) && GetWindow(w, GW_OWNER) == s->owner) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The window holding the mouse capture on `window`'s thread.
+HWND captureOf(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndCapture;
+}
+
+}  // namespace
+
+HWND waitForOwnedWindow(HWND owner, int timeoutMs) {
+    HWND found = nullptr;
+    waitUntil([&] {
+        OwnedSearch s{owner, nullptr};
+        EnumWindows(matchOwned, reinterpret_cast<LPARAM>(&s));
+        found = s.found;
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (done()) return true;
+        if (int(GetTickCount() - start) > timeoutMs) return done();
+        Sleep(5);
+    }
+}
+
+void ThumbDrag::pointTo(int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(bar_, &p);
+    SetCursorPos(p.x, p.y);
+}
+
+ThumbDrag::ThumbDrag(HWND dialog, int id) : bar_(GetDlgItem(dialog, id)) {
+    if (!bar_) return;
+    RECT client;
+    GetClientRect(bar_, &client);
+    y_ = client.bottom / 2;
+    // The thumb's centre from the bar's geometry: arrows at both ends, the thumb of its
+    // minimum size in the track between them, placed by position within the range.
+    // (Scroll-bar controls do not answer GetScrollBarInfo here.)
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(bar_, SB_CTL, &info);
+    const int arrow = GetSystemMetrics(SM_CXHSCROLL), thumb = GetSystemMetrics(SM_CXHTHUMB);
+    const int track = client.right - 2 * arrow - thumb;
+    const int span = info.nMax - info.nMin;
+    x_ = arrow + thumb / 2 + (span > 0 ? MulDiv(track, info.nPos - info.nMin, span) : 0);
+    // The system's pointer goes along with every message: mouse messages the system makes
+    // by itself while the button is held then agree with the ones sent here.
+    pointTo(x_, y_);
+    // Posted, not sent: the press starts the control's own modal tracking loop.
+    PostMessageA(bar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x_, y_));
+    tracking_ = waitUntil([&] { return captureOf(bar_) == bar_; }, 3000);
+}
+
+ThumbDrag::~ThumbDrag() { release(); }
+
+void ThumbDrag::moveTo(int dx) {
+    // Sent, so the move is handled before this returns.
+    if (!tracking_) return;
+    dx_ = dx;
+    pointTo(x_ + dx, y_);
+    SendMessageA(bar_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x_ + dx, y_));
+}
+
+void ThumbDrag::release() {
+    if (!tracking_) return;
+    // Sent like the moves, so the release lands where the last move left the pointer; the
+    // posted no-op then lets the tracking loop see that the capture has gone.
+    SendMessageA(bar_, WM_LBUTTONUP, 0, MAKELPARAM(x_ + dx_, y_));
+    PostMessageA(bar_, WM_NULL, 0, 0);
+    waitUntil([&] { return captureOf(bar_) != bar_; }, 3000);
+    tracking_ = false;
+}
+
 std::string itemText(HWND dialog, int id) {
     char text[256] = {};
     GetDlgItemTextA(dialog, id, text, sizeof text);
@@ -73,12 +176,15 @@ void mouseItem(HWND dialog, int id, UINT message, int x, int y, WPARAM keys) {
     SendMessageA(GetDlgItem(dialog, id), message, keys, MAKELPARAM(x, y));
 }
 
-bool captureWindow(HWND window, std::vector<uint8_t>& bgra, int& width, int& height) {
+bool captureWindow(HWND window, std::vector<uint8_t>& bgra, int& width, int& height, bool redraw) {
     RECT r;
     if (!GetWindowRect(window, &r)) return false;
-    SetForegroundWindow(window);
-    SendMessageA(window, WM_NCACTIVATE, TRUE, 0);  // an active caption, as a user sees it
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (redraw) {
+        SetForegroundWindow(window);
+        SendMessageA(window, WM_NCACTIVATE, TRUE, 0);  // an active caption, as a user sees it
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
     Sleep(300);  // let the X server show what was painted
     width = r.right - r.left;
     height = r.bottom - r.top;

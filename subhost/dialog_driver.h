@@ -32,8 +32,37 @@ std::string itemText(HWND dialog, int id);
 // Mouse messages to a child control, in its client coordinates.
 void mouseItem(HWND dialog, int id, UINT message, int x, int y, WPARAM keys = 0);
 
+// Presses button `id` without waiting for what the press starts (a nested modal window such
+// as the colour picker would otherwise block the caller until it closes).
+void postClickItem(HWND dialog, int id);
+// The first visible window of this process owned by `owner` (a picker opened from a dialog),
+// or NULL after the time limit.
+HWND waitForOwnedWindow(HWND owner, int timeoutMs = 5000);
+// Polls `done` until it holds or the time runs out; returns its last answer.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Drags the thumb of scroll bar control `id` with the mouse, as a user would: the control's
+// own tracking loop turns the moves into SB_THUMBTRACK and the release into SB_THUMBPOSITION.
+class ThumbDrag {
+public:
+    ThumbDrag(HWND dialog, int id);  // presses the button on the thumb's centre
+    ~ThumbDrag();                    // releases it if still held
+    bool tracking() const { return tracking_; }
+    int pressX() const { return x_; }  // where the button went down, in the bar's client area
+    void moveTo(int dx);             // pointer dx pixels right (negative: left) of the press
+    void release();
+
+private:
+    void pointTo(int x, int y);
+    HWND bar_;
+    int x_ = 0, y_ = 0, dx_ = 0;
+    bool tracking_ = false;
+};
+
 // Pictures of a window as it shows on the display (B, G, R, A rows, top-down).
-bool captureWindow(HWND window, std::vector<uint8_t>& bgra, int& width, int& height);
+// With `redraw` false the window is taken as it stands, to see what it painted by itself.
+bool captureWindow(HWND window, std::vector<uint8_t>& bgra, int& width, int& height,
+                   bool redraw = true);
 bool saveWindowPng(HWND window, const std::string& path);
 
 }  // namespace subhost
