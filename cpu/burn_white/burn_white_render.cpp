@@ -1,4 +1,110 @@
+// Burn White's render: the bright parts of the clip flare into a white glow that a falling
+// luma threshold picks, two box blurs spread and soften, an exposure gain lifts towards
+// white, and two screen blends lay glow, tinted picture and clip over each other.
+#include "burn_white_params.h"
 #include "cpu_plugin.h"
 
-// Placeholder until the render road is in.
-int32_t renderFrame(EffectRecord**) { return 0; }
+#include "blend.h"
+#include "box_blur.h"
+#include "convert.h"
+#include "host_frames.h"
+#include "pixel_ops.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum : int32_t { renderDone = 0, renderFailed = 100 };
+
+// What a progress t means for the burn: the half it belongs to and the strengths derived
+// from the distance u to the nearer end of the transition.
+struct BurnHalf {
+    bool second;  // t above 0.5: the incoming clip and the second colour
+    float u;
+    float blurU;  // u held at 0 or more: a blur cannot be shorter than nothing
+    float red, green, blue;  // glow colour times 1 - cos(pi u)
+    float flare;             // 1 - cos(pi u): 0 at the ends, 1 in the middle
+};
+
+BurnHalf burnHalf(float t, int32_t color1, int32_t color2) {
+    BurnHalf h;
+    h.second = t > 0.5f;
+    h.u = h.second ? 1.0f - t : t;
+    h.blurU = std::max(h.u, 0.0f);
+    const int32_t colour = h.second ? color2 : color1;
+    const float e = float(1.0 - std::sin(2.0 * double(h.u) * M_PI / 2.0 + M_PI / 2.0));
+    h.red = float(double(float((colour >> 16) & 0xFF) / 255.0f) * e);
+    h.green = float(double(float((colour >> 8) & 0xFF) / 255.0f) * e);
+    h.blue = float(double(float(colour & 0xFF) / 255.0f) * e);
+    h.flare = float(std::sin(M_PI * double(h.u) - M_PI / 2.0) + 1.0);
+    return h;
+}
+
+struct BurnFrames {
+    PPixHand source;  // the clip as float pixels: a work frame (8-bit) or the host's (float)
+    PPixHand a, b, temp;
+    PPixHand output;  // the float frame the last blend writes
+};
+
+// The chain both paths share. The 8-bit path tints by multiplication in the first half.
+bool burn(EffectRecord** record, const RECT* bounds, PrPixelFormat format, float par,
+          const BurnWhiteParams& p, const BurnHalf& h, bool multiplyInFirstHalf,
+          const BurnFrames& f) {
+    const float s = float(p.spread) / 200.0f;
+    const float w = float(p.softener) / 200.0f;
+    const float twoU = 2.0f * h.u, twoBlurU = 2.0f * h.blurU;
+    const bool multiply = multiplyInFirstHalf && !h.second;
+    return lumaThreshold(record, f.source, f.b, bounds, format, 1.0f - h.flare, 0) &&
+           boxBlur(record, f.b, f.a, bounds, format, par * s * twoBlurU, s * twoBlurU, f.temp) &&
+           exposureGain(record, f.a, f.b, bounds, format, twoU * 0.8f, p.forceBlacksToWhites) &&
+           boxBlur(record, f.b, f.b, bounds, format, par * w * twoBlurU, w * twoBlurU, f.temp) &&
+           exposureGain(record, f.source, f.a, bounds, format, twoU, 0) &&
+           (multiply ? multiplyTint(record, f.a, f.a, bounds, format, 1.0f, h.red, h.green, h.blue)
+                     : lumaTint(record, f.a, f.a, bounds, format, 1.0f, h.red, h.green, h.blue)) &&
+           blendFrames(record, f.b, f.a, f.temp, bounds, format, blendScreen, 1.0f) &&
+           blendFrames(record, f.temp, f.source, f.output, bounds, format, blendScreen, 1.0f);
+}
+
+}  // namespace
+
+int32_t renderFrame(EffectRecord** record) {
+    // Without a parameter record (no setup call yet) there is nothing to render with.
+    if (!(*record)->paramsHandle || !*(*record)->paramsHandle) return renderFailed;
+    const BurnWhiteParams p = *reinterpret_cast<const BurnWhiteParams*>(*(*record)->paramsHandle);
+
+    const RECT bounds = outputBounds(record);
+    const OutputInfo out = readOutputInfo(record);
+    if (!out.hadBroker) return renderFailed;
+    // Work frames are only made for a format that can be rendered, so that a missing PPix
+    // suite (format unknown) never leaves frames that cannot be handed back.
+    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderFailed;
+    float t = renderProgress(record);
+
+    WorkFrames work(record, bounds);
+    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
+    const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
+    EffectRecord& r = **record;
+
+    bool done;
+    if (out.format == PixelFormatBgra8) {
+        const BurnHalf h = burnHalf(t, p.color1, p.color2);
+        const PPixHand source = h.second ? r.incomingFrame : r.outgoingFrame;
+        done = convert8To32f(record, source, d, &bounds) &&
+               burn(record, &bounds, out.format, out.aspect, p, h, true, {d, a, b, temp, a}) &&
+               convert32fTo8(record, a, r.outputFrame, &bounds);
+    } else {
+        // An empty clip gives its whole transition to the other one.
+        const Transparency outgoing = isFullyTransparent(record, r.outgoingFrame, &bounds);
+        const Transparency incoming = isFullyTransparent(record, r.incomingFrame, &bounds);
+        if (outgoing == Transparency::unknown || incoming == Transparency::unknown) return renderFailed;
+        if (outgoing == Transparency::fullyTransparent) t = t / 2.0f + 0.51f;
+        else if (incoming == Transparency::fullyTransparent) t = t / 2.0f;
+        const BurnHalf h = burnHalf(t, p.color1, p.color2);
+        const PPixHand source = h.second ? r.incomingFrame : r.outgoingFrame;
+        done = burn(record, &bounds, out.format, out.aspect, p, h, false,
+                    {source, a, b, temp, r.outputFrame});
+    }
+    work.dispose();
+    return done ? renderDone : renderFailed;
+}

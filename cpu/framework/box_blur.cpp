@@ -1,0 +1,158 @@
+#include "box_blur.h"
+
+#include "band_launcher.h"
+#include "float_frame.h"
+#include "host_frames.h"
+
+#include <algorithm>
+
+namespace {
+
+// Adds the window that precedes output sample 0 (offsets -k .. k-1, each clamped into
+// 0 .. count-1) to the sums through add(index, times). Repeats of an edge sample are added as
+// one multiple, so priming costs at most count steps however long the window is; a repeat
+// count times a float is exact in double, which keeps the sums equal to adding one by one.
+template <class AddTimes>
+inline void primeWindow(int count, int k, AddTimes add) {
+    if (k <= 0) return;
+    if (count == 1) {
+        add(0, 2.0 * k);
+        return;
+    }
+    add(0, k + 1.0);
+    const int middleEnd = std::min(k - 1, count - 2);
+    for (int o = 1; o <= middleEnd; ++o) add(o, 1.0);
+    if (k >= count) add(count - 1, double(k) - count + 1.0);
+}
+
+inline int lastIndex(int i, int k, int count) {
+    return int(std::min<int64_t>(int64_t(i) + k, count - 1));
+}
+inline int firstIndex(int i, int k) { return int(std::max<int64_t>(int64_t(i) - k, 0)); }
+
+// Columns carried down the frame at once by the vertical worker: each row is read as one
+// run of this many pixels, which the memory system streams far better than single columns.
+const int verticalStrip = 256;
+
+}  // namespace
+
+void boxPassHorizontalBand(const float* src, int srcStride, float* dst, int dstStride,
+                           int rowFloats, int width, int height, int bandIndex, int length) {
+    const int n = std::max(length, 1);
+    const int k = n / 2;
+    const double divisor = n;
+    const int count = rowFloats / 4;  // the last pixel sits at row floats - 4
+    if (count <= 0) return;
+    const BandRange rows = bandRange(height, bandIndex);
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const float* in = pixelRow(src, srcStride, y);
+        float* out = pixelRow(dst, dstStride, y);
+        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        primeWindow(count, k, [&](int i, double times) {
+            s0 += times * in[4 * i];
+            s1 += times * in[4 * i + 1];
+            s2 += times * in[4 * i + 2];
+            s3 += times * in[4 * i + 3];
+        });
+        for (int i = 0; i < count; ++i) {
+            const float* add = in + 4 * lastIndex(i, k, count);
+            s0 += add[0];
+            s1 += add[1];
+            s2 += add[2];
+            s3 += add[3];
+            out[4 * i] = float(s0 / divisor);
+            out[4 * i + 1] = float(s1 / divisor);
+            out[4 * i + 2] = float(s2 / divisor);
+            out[4 * i + 3] = float(s3 / divisor);
+            const float* sub = in + 4 * firstIndex(i, k);
+            s0 -= sub[0];
+            s1 -= sub[1];
+            s2 -= sub[2];
+            s3 -= sub[3];
+        }
+    }
+}
+
+void boxPassVerticalBand(const float* src, int srcStride, float* dst, int dstStride,
+                         int rowFloats, int width, int height, int bandIndex, int length) {
+    const int n = std::max(length, 1);
+    const int k = n / 2;
+    const double divisor = n;
+    if (height <= 0) return;
+    const BandRange columns = bandRange(width, bandIndex);
+    double sums[4 * verticalStrip];
+    for (int x0 = columns.begin; x0 < columns.end; x0 += verticalStrip) {
+        // The strip's floats: every column keeps its own four sums, updated in the same order
+        // as if it were walked alone.
+        const int first = 4 * x0;
+        const int floats = 4 * std::min(verticalStrip, columns.end - x0);
+        std::fill(sums, sums + floats, 0.0);
+        primeWindow(height, k, [&](int row, double times) {
+            const float* in = pixelRow(src, srcStride, row) + first;
+            for (int j = 0; j < floats; ++j) sums[j] += times * in[j];
+        });
+        for (int i = 0; i < height; ++i) {
+            const float* add = pixelRow(src, srcStride, lastIndex(i, k, height)) + first;
+            const float* sub = pixelRow(src, srcStride, firstIndex(i, k)) + first;
+            float* out = pixelRow(dst, dstStride, i) + first;
+            for (int j = 0; j < floats; ++j) {
+                const double s = sums[j] + add[j];
+                out[j] = float(s / divisor);
+                sums[j] = s - sub[j];
+            }
+        }
+    }
+}
+
+namespace {
+
+bool boxPass(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
+             int length,
+             void (*worker)(const float*, int, float*, int, int, int, int, int, int)) {
+    FramePixels px[2];
+    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
+        return false;
+    const int width = bounds->right, height = bounds->bottom;
+    return runFourBands([&](int band) {
+        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
+                                    px[1].stride, width * 4, width, height, band, length));
+    });
+}
+
+// trunc(v) as a length: not-a-number and anything below 0 give 0, values past the int range
+// the largest int.
+int lengthFrom(float v) {
+    if (!(v > 0.0f)) return 0;
+    return v < 2147483648.0f ? int(v) : 2147483647;
+}
+
+}  // namespace
+
+bool boxPassHorizontal(EffectRecord** record, PPixHand source, PPixHand destination,
+                       const RECT* bounds, PrPixelFormat, int length) {
+    return boxPass(record, source, destination, bounds, length, boxPassHorizontalBand);
+}
+
+bool boxPassVertical(EffectRecord** record, PPixHand source, PPixHand destination,
+                     const RECT* bounds, PrPixelFormat, int length) {
+    return boxPass(record, source, destination, bounds, length, boxPassVerticalBand);
+}
+
+BoxBlurLengths boxBlurLengths(int height, float verticalFactor, float horizontalFactor,
+                              int halfScaleFlag) {
+    const float h = float(height);
+    const int nv = lengthFrom(h * verticalFactor);
+    const int nh = lengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor);
+    return {(nh >> 2) * 2 + 1, (nv >> 2) * 2 + 1, (nh >> 1) * 2 + 1, (nv >> 1) * 2 + 1};
+}
+
+bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
+             PrPixelFormat format, float verticalFactor, float horizontalFactor,
+             PPixHand temporary) {
+    const BoxBlurLengths n = boxBlurLengths(bounds->bottom, verticalFactor, horizontalFactor,
+                                            (*record)->halfScaleFlag);
+    return boxPassHorizontal(record, source, temporary, bounds, format, n.horizontal1) &&
+           boxPassVertical(record, temporary, destination, bounds, format, n.vertical1) &&
+           boxPassHorizontal(record, destination, temporary, bounds, format, n.horizontal2) &&
+           boxPassVertical(record, temporary, destination, bounds, format, n.vertical2);
+}

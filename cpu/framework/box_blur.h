@@ -1,0 +1,37 @@
+// Separable running-sum box blur: a horizontal and a vertical pass (launchers with band
+// workers) and the two-round driver boxBlur.
+#pragma once
+
+#include "host_interface.h"
+
+// Workers. Each output sample is the mean of the `length` samples centred on it along the
+// pass, samples beyond the frame replaced by the nearest edge sample; the running sums are
+// kept in double precision. A length below 1 counts as 1 (a copy). The horizontal worker
+// takes the rows of band `bandIndex`, the vertical one its columns.
+void boxPassHorizontalBand(const float* src, int srcStride, float* dst, int dstStride,
+                           int rowFloats, int width, int height, int bandIndex, int length);
+void boxPassVerticalBand(const float* src, int srcStride, float* dst, int dstStride,
+                         int rowFloats, int width, int height, int bandIndex, int length);
+
+// Launchers; false when the pixels could not be had or a worker thread could not start.
+// Source and destination must be distinct frames.
+bool boxPassHorizontal(EffectRecord** record, PPixHand source, PPixHand destination,
+                       const RECT* bounds, PrPixelFormat format, int length);
+bool boxPassVertical(EffectRecord** record, PPixHand source, PPixHand destination,
+                     const RECT* bounds, PrPixelFormat format, int length);
+
+// The four pass lengths of boxBlur, in pass order.
+struct BoxBlurLengths {
+    int horizontal1, vertical1, horizontal2, vertical2;
+};
+// Lengths from the frame height and the two factors (both in units of the height); a non-zero
+// halfScaleFlag doubles the horizontal one. Factors that are negative or not a number give
+// length 1.
+BoxBlurLengths boxBlurLengths(int height, float verticalFactor, float horizontalFactor,
+                              int halfScaleFlag);
+
+// Two rounds of both passes, about half length first. Source and destination may be the
+// same frame; `temporary` must differ from both.
+bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
+             PrPixelFormat format, float verticalFactor, float horizontalFactor,
+             PPixHand temporary);

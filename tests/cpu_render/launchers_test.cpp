@@ -1,0 +1,268 @@
+// The launchers and the host plumbing of the CPU framework: what happens when a suite cannot
+// be had inside an operation or a worker thread cannot start, inside an operation and inside
+// a whole Burn White render.
+#include "band_launcher.h"
+#include "blend.h"
+#include "box_blur.h"
+#include "convert.h"
+#include "cpu_plugin.h"
+#include "host_frames.h"
+#include "pixel_ops.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+using namespace rendertest;
+
+namespace {
+
+// Replaces the thread starter for one test: counts starts, fails the `failAt`-th one the way
+// an exhausted process does, and counts the bodies that finished.
+class ThreadStarts {
+public:
+    explicit ThreadStarts(int failAt = 0) {
+        failAt_ = failAt;
+        starts_ = 0;
+        finished_ = 0;
+        startBandThread = &start;
+    }
+    ~ThreadStarts() { startBandThread = previous_; }
+    static int starts() { return starts_; }
+    static int finished() { return finished_; }
+
+private:
+    static boost::thread start(const BandBody& body) {
+        if (++starts_ == failAt_) throw boost::thread_resource_error();
+        return boost::thread([body] {
+            body();
+            ++finished_;
+        });
+    }
+    boost::thread (*previous_)(const BandBody&) = startBandThread;
+    static int failAt_, starts_;
+    static std::atomic<int> finished_;
+};
+int ThreadStarts::failAt_ = 0, ThreadStarts::starts_ = 0;
+std::atomic<int> ThreadStarts::finished_{0};
+
+// Every band operation of the framework, run on frames `a` into `b` (and `c`).
+struct Operation {
+    const char* name;
+    std::function<bool(EffectRecord**, PPixHand, PPixHand, PPixHand, const RECT*)> run;
+};
+std::vector<Operation> operations() {
+    const PrPixelFormat f = PixelFormatBgraFloat;
+    return {
+        {"boxPassHorizontal", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand, const RECT* bounds) { return boxPassHorizontal(r, a, b, bounds, f, 5); }},
+        {"boxPassVertical", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand, const RECT* bounds) { return boxPassVertical(r, a, b, bounds, f, 5); }},
+        {"boxBlur", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand c, const RECT* bounds) { return boxBlur(r, a, b, bounds, f, 0.3f, 0.3f, c); }},
+        {"lumaThreshold", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand, const RECT* bounds) { return lumaThreshold(r, a, b, bounds, f, 0.5f, 0); }},
+        {"exposureGain", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand, const RECT* bounds) { return exposureGain(r, a, b, bounds, f, 0.5f, 0); }},
+        {"lumaTint", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand, const RECT* bounds) { return lumaTint(r, a, b, bounds, f, 1, 0.5f, 0.5f, 0.5f); }},
+        {"multiplyTint", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand, const RECT* bounds) { return multiplyTint(r, a, b, bounds, f, 1, 0.5f, 0.5f, 0.5f); }},
+        {"blendFrames", [=](EffectRecord** r, PPixHand a, PPixHand b, PPixHand c, const RECT* bounds) { return blendFrames(r, a, c, b, bounds, f, blendScreen, 1.0f); }},
+        {"isFullyTransparent", [=](EffectRecord** r, PPixHand a, PPixHand, PPixHand, const RECT* bounds) { return isFullyTransparent(r, a, bounds) != Transparency::unknown; }},
+    };
+}
+
+TEST(Launchers, WithoutPixelsNoWorkerStarts) {
+    for (const Operation& op : operations())
+        for (int fault = 0; fault < 2; ++fault) {
+            Host host;
+            HostFrame a(6, 5, PixelFormatBgraFloat), b(6, 5, PixelFormatBgraFloat),
+                c(6, 5, PixelFormatBgraFloat);
+            paintSampleClip(a, 0);
+            b.fillSolid(0.25f, 0.5f, 0.75f, 1.0f);
+            const std::vector<uint8_t> before = b.packedBytes();
+            host.setFrames(&a, &c, &b);
+            if (fault == 0) host.faults.noBroker = true;
+            else host.faults.missingSuites.insert(PPIX_SUITE_NAME);
+            const RECT bounds = {0, 0, 6, 5};
+            ThreadStarts threads;
+            EXPECT_FALSE(op.run(host.recordHandle(), a.handle(), b.handle(), c.handle(), &bounds)) << op.name;
+            EXPECT_EQ(0, ThreadStarts::starts()) << op.name;
+            EXPECT_EQ(before, b.packedBytes()) << op.name;
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << op.name << ": " << why;
+        }
+    // The converters run on the calling thread, and write nothing without their suite.
+    Host host;
+    HostFrame eight(3, 2, PixelFormatBgra8), flt(3, 2, PixelFormatBgraFloat);
+    host.faults.missingSuites.insert(PPIX_SUITE_NAME);
+    const RECT bounds = {0, 0, 3, 2};
+    const std::vector<uint8_t> f0 = flt.packedBytes(), e0 = eight.packedBytes();
+    EXPECT_FALSE(convert8To32f(host.recordHandle(), eight.handle(), flt.handle(), &bounds));
+    EXPECT_FALSE(convert32fTo8(host.recordHandle(), flt.handle(), eight.handle(), &bounds));
+    EXPECT_EQ(f0, flt.packedBytes());
+    EXPECT_EQ(e0, eight.packedBytes());
+}
+
+TEST(Launchers, AThreadThatCannotStartEndsTheOperationAfterJoiningTheOthers) {
+    for (const Operation& op : operations())
+        for (int failAt = 1; failAt <= 4; ++failAt) {
+            Host host;
+            HostFrame a(9, 10, PixelFormatBgraFloat), b(9, 10, PixelFormatBgraFloat),
+                c(9, 10, PixelFormatBgraFloat);
+            paintSampleClip(a, 1);
+            host.setFrames(&a, &c, &b);
+            const RECT bounds = {0, 0, 9, 10};
+            ThreadStarts threads(failAt);
+            bool result = true;
+            EXPECT_NO_THROW(result = op.run(host.recordHandle(), a.handle(), b.handle(), c.handle(), &bounds));
+            EXPECT_FALSE(result) << op.name << " failing start " << failAt;
+            // Every thread that started has finished by the time the launcher returns, and
+            // no band after the failed one was started.
+            EXPECT_EQ(ThreadStarts::starts() - 1, ThreadStarts::finished()) << op.name;
+            EXPECT_EQ(failAt, ThreadStarts::starts()) << op.name;
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << why;
+        }
+}
+
+TEST(Launchers, FourBandsInOrderEachJoinedBeforeReturn) {
+    ThreadStarts threads;
+    std::atomic<int> ran[4] = {{0}, {0}, {0}, {0}};
+    EXPECT_TRUE(runFourBands([&](int band) { return BandBody([&ran, band] { ++ran[band]; }); }));
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(1, ran[b].load()) << b;
+    EXPECT_EQ(4, ThreadStarts::finished());
+}
+
+// Burn White rendered by its own renderFrame, linked here, so that thread starts and the
+// broker can fail at any point of the road.
+int32_t renderOnce(Host& host) { return renderFrame(host.recordHandle()); }
+
+int countThreadStarts(PrPixelFormat format) {
+    Host host;
+    giveParams(host);
+    Clips clips(12, 9, format);
+    clips.attach(host);
+    host.setProgress(30, 100);
+    ThreadStarts threads;
+    EXPECT_EQ(0, renderOnce(host));
+    return ThreadStarts::starts();
+}
+
+TEST(BurnWhiteRender, AThreadThatCannotStartEndsTheRenderWith100) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        const int total = countThreadStarts(format);
+        // Threshold, 2 x 4 blur passes, 2 exposures, a tint, 2 blends (and 2 scans in float).
+        EXPECT_EQ(4 * (format == PixelFormatBgraFloat ? 16 : 14), total);
+        for (int failAt = 1; failAt <= total; failAt += 3) {
+            Host host;
+            giveParams(host);
+            Clips clips(12, 9, format);
+            clips.attach(host);
+            host.setProgress(30, 100);
+            ThreadStarts threads(failAt);
+            int32_t result = 0;
+            EXPECT_NO_THROW(result = renderOnce(host));
+            EXPECT_EQ(100, result) << "start " << failAt;
+            EXPECT_EQ(ThreadStarts::starts() - 1, ThreadStarts::finished());
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << "start " << failAt << ": " << why;
+            EXPECT_EQ(0, host.liveCreatedFrames());
+        }
+    }
+}
+
+// Each suite request of a render, failed in turn: the render ends with 100 and hands back
+// every work frame, except when the request that fails is the one for handing them back.
+TEST(BurnWhiteRender, ASuiteLostMidRenderEndsItWithEverythingHandedBack) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        int ppixFetches = 0, requests = 0;
+        {
+            Host host;
+            giveParams(host);
+            Clips clips(8, 6, format);
+            clips.attach(host);
+            FlakyBroker flaky(host, PPIX_SUITE_NAME, 0);
+            ASSERT_EQ(0, renderOnce(host));
+            ppixFetches = flaky.fetches();
+        }
+        {
+            Host host;
+            giveParams(host);
+            Clips clips(8, 6, format);
+            clips.attach(host);
+            FlakyBroker flaky(host, "", 0);
+            ASSERT_EQ(0, renderOnce(host));
+            requests = flaky.brokerRequests();
+        }
+        EXPECT_GT(ppixFetches, 10);
+        for (int lostBroker = 0; lostBroker < 2; ++lostBroker) {
+            const int total = lostBroker ? requests : ppixFetches;
+            for (int failAt = 1; failAt <= total; ++failAt) {
+                Host host;
+                giveParams(host);
+                Clips clips(8, 6, format);
+                clips.attach(host);
+                const std::vector<uint8_t> before = clips.output.packedBytes();
+                FlakyBroker flaky(host, lostBroker ? "" : PPIX_SUITE_NAME, failAt);
+                ThreadStarts threads;
+                const int32_t result = renderOnce(host);
+                const bool atDisposal = failAt == total;
+                const std::string where = std::string(lostBroker ? "broker request " : "PPix fetch ") +
+                                          std::to_string(failAt) + " of " + std::to_string(total);
+                EXPECT_EQ(atDisposal ? 0 : 100, result) << where;
+                EXPECT_EQ(ThreadStarts::starts(), ThreadStarts::finished()) << where;
+                const auto& n = host.counters();
+                if (atDisposal) {
+                    // The work frames are left to the host; the picture is complete.
+                    EXPECT_EQ(4, host.liveCreatedFrames()) << where;
+                    EXPECT_NE(before, clips.output.packedBytes()) << where;
+                } else {
+                    EXPECT_EQ(n.framesCreated, n.framesDisposed) << where;
+                }
+                for (const auto& f : n.fetched)
+                    EXPECT_EQ(f.second, n.dropped.count(f.first) ? n.dropped.at(f.first) : 0)
+                        << where << " " << f.first;
+            }
+        }
+    }
+}
+
+TEST(HostPlumbing, ProgressIsHeldToTheTransition) {
+    struct Case { int32_t numerator, denominator; float t; };
+    const Case cases[] = {{0, 100, 0.0f},   {50, 100, 0.5f}, {100, 100, 1.0f}, {1, 3, 1.0f / 3.0f},
+                          {0, 0, 0.0f},     {5, 0, 1.0f},    {-5, 0, 0.0f},    {150, 100, 1.0f},
+                          {-20, 100, 0.0f}, {-3, -4, 0.75f}, {2147483647, 1, 1.0f}};
+    for (const Case& c : cases) {
+        Host host;
+        host.setProgress(c.numerator, c.denominator);
+        EXPECT_EQ(c.t, renderProgress(host.recordHandle())) << c.numerator << "/" << c.denominator;
+    }
+}
+
+TEST(HostPlumbing, BoundsTakeRightAndBottomAsTheSize) {
+    Host host;
+    HostFrame out(5, 4, PixelFormatBgraFloat);
+    host.setFrames(nullptr, nullptr, &out);
+    host.setBounds(RECT{2, 3, 5, 4});
+    const RECT r = outputBounds(host.recordHandle());
+    EXPECT_EQ(5, r.right);
+    EXPECT_EQ(4, r.bottom);
+    EXPECT_EQ(2, r.left);
+}
+
+TEST(HostPlumbing, WorkFramesAreHandedBackWhateverWasMade) {
+    for (int failAt = 0; failAt <= 5; ++failAt) {
+        Host host;
+        HostFrame out(5, 4, PixelFormatBgraFloat);
+        host.setFrames(nullptr, nullptr, &out);
+        host.faults.createFrameFailAt = failAt;
+        {
+            WorkFrames work(host.recordHandle(), RECT{0, 0, 5, 4});
+            EXPECT_EQ(failAt == 0 || failAt == 5, work.create(4)) << failAt;
+            EXPECT_EQ(4, host.counters().createFrameCalls) << "every frame is asked for";
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(i + 1 == failAt, work[i] == nullptr) << failAt;
+        }
+        std::string why;
+        EXPECT_TRUE(host.balanced(&why)) << failAt << ": " << why;
+    }
+}
+
+}  // namespace
