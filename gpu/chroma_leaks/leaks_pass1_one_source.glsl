@@ -31,18 +31,20 @@ void main()
     vec2 d = angledbluramount * aspect;
     vec2 n = d / max(length(d), 1e-6);
     float across = dot((uv - 0.5) * aspect, vec2(-n.y, n.x));
+    float rays = 0.5 + 0.5 * sin(across * 19.0 / glowexpansion.x + 1.3) * sin(across * 7.0 / glowexpansion.y + 2.0 * time);
+    rays *= rays * rays;
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 16; i++)
     {
         float f = float(i) / 15.0;
-        vec2 p = uv - angledbluramount * (3.0 * f);
-        vec4 c = mix(texture2D(tex0, p, lod), texture2D(tex1, p, lod), blend);
+        vec2 p = uv - angledbluramount * (4.0 * f);
+        vec4 c = mix(texture2D(tex0, p, lod + 3.0 * f), texture2D(tex1, p, lod + 3.0 * f), blend);
         float l = dot(c.rgb, vec3(0.3, 0.59, 0.11)) * c.a;
-        float k = smoothstep(0.6 * threshold - 0.25, 0.6 * threshold + 0.15 + 0.2 * smooth, l);
-        float h = 0.13 * sin(across * 5.0 + f * 2.0 + time * 2.5) + 0.02;
-        sum += clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0) * (k * (1.0 - 0.7 * f) + 0.2 * c.a);
+        float k = smoothstep(0.25 + 0.3 * threshold, 0.55 + 0.3 * threshold + 0.2 * smooth, l);
+        float h = 0.12 * sin(across * 5.0 + f * 2.0 + time * 2.5) - 0.01;
+        sum += clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0) * (k * (1.0 - 0.7 * f) + 0.6 * rays * c.a);
     }
     float gain = 36.0 - exposure.x;
-    vec3 light = sum * (gain / (gain + 8.0) * 0.12);
+    vec3 light = sum * (gain / (gain + 8.0) * 0.24);
     gl_FragColor = vec4(clamp(light * 0.5, 0.0, 1.0), clamp(max(light.r, max(light.g, light.b)), 0.0, 1.0));
 }

@@ -1,7 +1,7 @@
-// Chroma Leaks, second pass with one clip: smears the light of pass 1 once more along the leak direction,
-// burns white-hot cores into its strongest parts and lays it over the crossing clips. The
-// light swells and dies with sin(pi T), so T = 0 shows the present clip and T = 1 the
-// second, exactly.
+// Chroma Leaks, second pass with one clip: smears the light of pass 1 once more along the
+// leak direction, burns white-hot cores into its strongest parts and lays it over the present
+// clip as it crosses into the empty one. The light swells and dies with sin(pi T), so T = 0
+// shows the present clip and T = 1 the empty one, exactly.
 //
 // Uniforms:
 //   tex0               the light of pass 1 (halved), unit 0
@@ -23,16 +23,18 @@ uniform vec2 angledbluramount1;
 void main()
 {
     vec2 uv = gl_TexCoord[0].xy;
+    // A slight sideways spread (in square units, hence the screen ratio) softens the streaks.
+    vec2 side = vec2(-angledbluramount1.y / screenratio, angledbluramount1.x * screenratio) * 0.2;
     vec4 g = vec4(0.0);
     for (int i = 0; i < 12; i++)
     {
         float f = float(i) / 11.0;
-        g += texture2D(tex0, uv - angledbluramount1 * (2.5 * f)) * (1.0 - 0.5 * f);
+        g += texture2D(tex0, uv - angledbluramount1 * (2.5 * f) + side * sin(f * 17.0)) * (1.0 - 0.5 * f);
     }
     g *= 2.0 / 8.5;
     float swell = max(sin(3.14159265 * time), 0.0);
     float hot = smoothstep(smoother.x, smoother.y, dot(g.rgb, vec3(0.3, 0.59, 0.11)));
-    vec3 light = clamp(mix(g.rgb, vec3(1.0, 0.95, 0.85) * max(g.r, max(g.g, g.b)), 0.6 * hot) * swell, 0.0, 1.0);
+    vec3 light = clamp(mix(g.rgb, vec3(1.0, 0.95, 0.85) * max(g.r, max(g.g, g.b)), 0.45 * hot) * swell, 0.0, 1.0);
     vec4 base = mix(texture2D(tex1, uv), texture2D(tex2, uv), blend);
     // The clips dim under strong light, so that its colour stays saturated.
     vec3 rgb = base.rgb * (1.0 - 0.45 * max(light.r, max(light.g, light.b))) + light;

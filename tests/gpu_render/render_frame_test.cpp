@@ -289,7 +289,7 @@ TEST(ChromaLeaksFrame, TwoHostThreadsRenderAsOneThreadDoes) {
 }
 
 TEST(ChromaLeaksFrame, Look) {
-    const int w = 320, h = 180;
+    const int w = 480, h = 270;
     HostFrame strip(w, h * 6, PixelFormatBgra8);
     int k = 0;
     for (int p : {0, 20, 35, 50, 65, 80}) {
