@@ -2,12 +2,16 @@
 // formats, beside the floor measured in the same run: the time four threads take to stream
 // through memory the frame bytes that Burn White's pipeline must read and write (the same
 // passes over the same number of frames, with no arithmetic to speak of). The ratio shows how
-// close the render comes to what memory allows.
+// close the render comes to what memory allows; the launch column shows how much of the rest
+// is the starting of worker threads, which the four-band pattern does per operation.
 #include "commands.h"
 #include "sample_pictures.h"
 #include "substitute_host.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,43 +62,84 @@ std::vector<StreamPass> burnPasses(bool eightBit) {
     return p;
 }
 
-// Streams each pass over the frame's rows on four threads (a quarter each), the way the
-// pipeline's operations share their rows.
+// Four threads that wait for each other after every pass (a pass reads what the one before
+// wrote), the way the pipeline's operations follow each other.
+class PassBarrier {
+public:
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const int generation = generation_;
+        if (++waiting_ == 4) {
+            waiting_ = 0;
+            ++generation_;
+            done_.notify_all();
+        } else {
+            done_.wait(lock, [&] { return generation_ != generation; });
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    int waiting_ = 0, generation_ = 0;
+};
+
+// Streams Burn White's passes over frame-sized buffers on four threads, each a quarter of
+// the pixels, started once: memory traffic alone, without the cost of starting threads.
 double streamFloorMs(int width, int height, bool eightBit) {
     const size_t pixels = size_t(width) * height;
     std::vector<std::vector<float>> floatFrames(5, std::vector<float>(pixels * 4, 0.25f));
     std::vector<std::vector<uint32_t>> byteFrames(2, std::vector<uint32_t>(pixels, 0x80808080u));
     const std::vector<StreamPass> passes = burnPasses(eightBit);
-    const double start = nowMs();
-    for (const StreamPass& p : passes) {
-        std::thread threads[4];
-        for (int b = 0; b < 4; ++b)
-            threads[b] = std::thread([&, b] {
-                const size_t from = pixels * b / 4, to = pixels * (b + 1) / 4;
-                if (p.read1 >= 5) {  // 8-bit in, float out
-                    const uint32_t* in = byteFrames[p.read1 - 5].data();
-                    float* out = floatFrames[p.write].data();
-                    for (size_t i = from; i < to; ++i)
-                        for (int c = 0; c < 4; ++c) out[4 * i + c] = float((in[i] >> (8 * c)) & 0xFF);
-                } else if (p.write >= 5) {  // float in, 8-bit out
-                    const float* in = floatFrames[p.read1].data();
-                    uint32_t* out = byteFrames[p.write - 5].data();
-                    for (size_t i = from; i < to; ++i) {
-                        uint32_t w = 0;
-                        for (int c = 0; c < 4; ++c) w |= uint32_t(int(in[4 * i + c])) << (8 * c);
-                        out[i] = w;
-                    }
-                } else if (p.read2 >= 0) {
-                    const float* a = floatFrames[p.read1].data();
-                    const float* b2 = floatFrames[p.read2].data();
-                    float* out = floatFrames[p.write].data();
-                    for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] + b2[i];
-                } else {
-                    const float* a = floatFrames[p.read1].data();
-                    float* out = floatFrames[p.write].data();
-                    for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] * 0.5f;
+    PassBarrier barrier;
+    std::atomic<bool> go{false};
+    auto stream = [&](int b) {
+        while (!go.load()) std::this_thread::yield();
+        const size_t from = pixels * b / 4, to = pixels * (b + 1) / 4;
+        for (const StreamPass& p : passes) {
+            if (p.read1 >= 5) {  // 8-bit in, float out
+                const uint32_t* in = byteFrames[p.read1 - 5].data();
+                float* out = floatFrames[p.write].data();
+                for (size_t i = from; i < to; ++i)
+                    for (int c = 0; c < 4; ++c) out[4 * i + c] = float((in[i] >> (8 * c)) & 0xFF);
+            } else if (p.write >= 5) {  // float in, 8-bit out
+                const float* in = floatFrames[p.read1].data();
+                uint32_t* out = byteFrames[p.write - 5].data();
+                for (size_t i = from; i < to; ++i) {
+                    uint32_t w = 0;
+                    for (int c = 0; c < 4; ++c) w |= uint32_t(int(in[4 * i + c])) << (8 * c);
+                    out[i] = w;
                 }
-            });
+            } else if (p.read2 >= 0) {
+                const float* a = floatFrames[p.read1].data();
+                const float* b2 = floatFrames[p.read2].data();
+                float* out = floatFrames[p.write].data();
+                for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] + b2[i];
+            } else {
+                const float* a = floatFrames[p.read1].data();
+                float* out = floatFrames[p.write].data();
+                for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] * 0.5f;
+            }
+            barrier.wait();
+        }
+    };
+    std::thread threads[4];
+    for (int b = 0; b < 4; ++b) threads[b] = std::thread(stream, b);
+    Sleep(20);  // let all four be up before the clock starts
+    const double start = nowMs();
+    go = true;
+    for (auto& t : threads) t.join();
+    return nowMs() - start;
+}
+
+// What the four-band pattern itself costs here: starting and joining four threads that do
+// nothing, once per band operation of the render (16 on the float road, 14 on the 8-bit one).
+double launchCostMs(bool eightBit) {
+    const int launches = eightBit ? 14 : 16;
+    const double start = nowMs();
+    for (int i = 0; i < launches; ++i) {
+        std::thread threads[4];
+        for (auto& t : threads) t = std::thread([] {});
         for (auto& t : threads) t.join();
     }
     return nowMs() - start;
@@ -192,11 +237,13 @@ int bench(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", plugin.error().c_str());
         return 1;
     }
-    std::printf("%s: %d renders a case at t = 0.5 (after one warm-up); floor = Burn White's "
-                "frame traffic streamed by 4 threads (best of 5); work frames recycled as a host does\n",
+    std::printf("%s: %d renders a case at t = 0.5 after one warm-up, work frames recycled as a "
+                "host does.\nfloor: Burn White's frame traffic streamed by 4 running threads "
+                "(best of 5); launches: starting and joining 4 idle threads once per band "
+                "operation of the render (best of 5)\n",
                 libraryName(argv[1]).c_str(), renders);
-    std::printf("%-6s %-10s %10s %10s %10s %8s %8s\n", "format", "size", "median ms", "min ms",
-                "floor ms", "median/f", "min/f");
+    std::printf("%-6s %-10s %10s %10s %10s %8s %8s %12s\n", "format", "size", "median ms",
+                "min ms", "floor ms", "median/f", "min/f", "launches ms");
     struct Size { int width, height; };
     const Size sizes[] = {{1920, 1080}, {3840, 2160}};
     int failures = 0;
@@ -222,15 +269,17 @@ int bench(int argc, char** argv) {
                 if (plugin.call(selectorExecute, host) != 0) ++failures;
                 if (i > 0) times.push_back(nowMs() - start);  // the first run warms up
             }
-            double floor = 1e300;
-            for (int i = 0; i < 5; ++i)
+            double floor = 1e300, launches = 1e300;
+            for (int i = 0; i < 5; ++i) {
                 floor = std::min(floor, streamFloorMs(s.width, s.height, format == PixelFormatBgra8));
+                launches = std::min(launches, launchCostMs(format == PixelFormatBgra8));
+            }
             const double med = median(times), best = *std::min_element(times.begin(), times.end());
             char size[32];
             std::snprintf(size, sizeof size, "%dx%d", s.width, s.height);
-            std::printf("%-6s %-10s %10.1f %10.1f %10.1f %8.2f %8.2f\n",
+            std::printf("%-6s %-10s %10.1f %10.1f %10.1f %8.2f %8.2f %12.1f\n",
                         format == PixelFormatBgra8 ? "8-bit" : "float", size, med, best, floor,
-                        med / floor, best / floor);
+                        med / floor, best / floor, launches);
             std::fflush(stdout);
         }
     if (failures) std::printf("%d renders did not return 0\n", failures);

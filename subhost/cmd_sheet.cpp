@@ -17,7 +17,7 @@ namespace subhost {
 namespace {
 
 const int cellWidth = 256, cellHeight = 144, steps = 7;
-const int labelWidth = 150, headerHeight = 28, gap = 6;
+const int labelWidth = 170, headerHeight = 28, gap = 6;
 
 struct SheetRow {
     const char* label;

@@ -131,6 +131,41 @@ TEST(Launchers, FourBandsInOrderEachJoinedBeforeReturn) {
     EXPECT_EQ(4, ThreadStarts::finished());
 }
 
+TEST(Launchers, BoxBlurDoublesTheHorizontalLengthForHalfScale) {
+    // The flag doubles the horizontal factor only: flag and f equal no flag and 2f, and a
+    // uniform frame comes out unchanged either way; in place (source = destination) too.
+    const int w = 23, h = 13;
+    for (int inPlace = 0; inPlace < 2; ++inPlace) {
+        HostFrame src(w, h, PixelFormatBgraFloat), flagged(w, h, PixelFormatBgraFloat),
+            doubled(w, h, PixelFormatBgraFloat), temp(w, h, PixelFormatBgraFloat);
+        paintSampleClip(src, 0);
+        const RECT bounds = {0, 0, w, h};
+        for (int run = 0; run < 2; ++run) {
+            Host host;
+            HostFrame& out = run ? doubled : flagged;
+            host.record()->halfScaleFlag = run ? 0 : 1;
+            if (inPlace) out.copyPixelsFrom(src);
+            PPixHand from = inPlace ? out.handle() : src.handle();
+            ASSERT_TRUE(boxBlur(host.recordHandle(), from, out.handle(), &bounds, PixelFormatBgraFloat,
+                                0.2f, run ? 0.6f : 0.3f, temp.handle()));
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << why;
+        }
+        EXPECT_EQ(flagged.packedBytes(), doubled.packedBytes());
+        EXPECT_GT(flagged.maxDifference(src), 0.05f);
+    }
+    HostFrame uniform(w, h, PixelFormatBgraFloat), out(w, h, PixelFormatBgraFloat),
+        temp(w, h, PixelFormatBgraFloat);
+    uniform.fillSolid(0.1f, 0.7f, 0.3f, 0.6f);
+    const RECT bounds = {0, 0, w, h};
+    for (float factor : {0.0f, 0.1f, 0.5f, 3.0f, 100.0f}) {
+        Host host;
+        ASSERT_TRUE(boxBlur(host.recordHandle(), uniform.handle(), out.handle(), &bounds,
+                            PixelFormatBgraFloat, factor, factor, temp.handle()));
+        EXPECT_LE(out.maxDifference(uniform), 1e-6f) << factor;
+    }
+}
+
 // Burn White rendered by its own renderFrame, linked here, so that thread starts and the
 // broker can fail at any point of the road.
 int32_t renderOnce(Host& host) { return renderFrame(host.recordHandle()); }
