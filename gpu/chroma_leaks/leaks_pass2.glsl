@@ -36,7 +36,11 @@ void main()
     float hot = smoothstep(smoother.x, smoother.y, dot(g.rgb, vec3(0.3, 0.59, 0.11)));
     vec3 light = clamp(mix(g.rgb, vec3(1.0, 0.95, 0.85) * max(g.r, max(g.g, g.b)), 0.45 * hot) * swell, 0.0, 1.0);
     vec4 base = mix(texture2D(tex1, uv), texture2D(tex2, uv), blend);
-    // The clips dim under strong light, so that its colour stays saturated.
-    vec3 rgb = base.rgb * (1.0 - 0.45 * max(light.r, max(light.g, light.b))) + light;
-    gl_FragColor = vec4(rgb, max(base.a, clamp(g.a * swell, 0.0, 1.0)));
+    // The clips dim under strong light, so that its colour stays saturated. Where the clips
+    // are transparent the light brings its own coverage and shows in its own colour.
+    float strength = max(light.r, max(light.g, light.b));
+    float a = base.a + (1.0 - base.a) * strength;
+    vec3 lit = base.rgb * (1.0 - 0.45 * strength) + light;
+    float share = (1.0 - base.a) * strength / max(a, 1e-4);
+    gl_FragColor = vec4(mix(lit, light / max(strength, 1e-4), share), a);
 }
