@@ -152,6 +152,32 @@ TEST(RenderThread, PassThatDoesNotBuildShowsItsCode) {
         }
 }
 
+TEST(RenderThread, UploadTheDriverRefusesShowsItsGlError) {
+    // Wider than any texture the driver takes: glTexImage2D raises GL_INVALID_VALUE (1281).
+    GLint largest = 0;
+    {
+        GlWindow w;
+        ASSERT_EQ(0, openGlContext(w));
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        closeGlContext(w);
+    }
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        LeaksFrame f(largest + 1, 2, format);
+        const MyThreadInData job = jobOf(f, 50);
+        renderTransitionFrame(&job, transitionRender, wglGetProcAddress);
+        EXPECT_EQ(expectedPicture(f.output, 311281), f.output.packedBytes());
+    }
+}
+
+TEST(RenderThread, EmptyFrameIsLeftAlone) {
+    Plugin plugin(leaksLibrary());
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        LeaksFrame f(0, 0, format);
+        f.host.setProgress(1, 2);
+        EXPECT_EQ(0, plugin.call(selectorExecute, f.host));
+    }
+}
+
 TEST(RenderThread, SameFrameInProcessAsThroughTheLibrary) {
     Plugin plugin(leaksLibrary());
     LeaksFrame a(80, 45, PixelFormatBgra8), b(80, 45, PixelFormatBgra8);

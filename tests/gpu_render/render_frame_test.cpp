@@ -288,18 +288,4 @@ TEST(ChromaLeaksFrame, TwoHostThreadsRenderAsOneThreadDoes) {
     for (auto& j : jobs) EXPECT_EQ(j->alone, j->frames.output.packedBytes()) << j->progress;
 }
 
-TEST(ChromaLeaksFrame, Look) {
-    const int w = 480, h = 270;
-    HostFrame strip(w, h * 6, PixelFormatBgra8);
-    int k = 0;
-    for (int p : {0, 20, 35, 50, 65, 80}) {
-        LeaksFrame f(w, h, PixelFormatBgra8);
-        f.host.setProgress(p, 100);
-        EXPECT_EQ(0, plugin().call(selectorExecute, f.host));
-        for (int y = 0; y < h; ++y) std::memcpy(strip.row8((5 - k) * h + y), f.output.row8(y), w * 4);
-        ++k;
-    }
-    savePng(strip, "look.png");
-}
-
 }  // namespace
