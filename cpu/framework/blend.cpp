@@ -1,8 +1,7 @@
 #include "blend.h"
 
-#include "band_launcher.h"
+#include "band_operations.h"
 #include "float_frame.h"
-#include "host_frames.h"
 
 #include <cmath>
 #include <type_traits>
@@ -99,14 +98,6 @@ void blendFramesBand(const float* layer, int layerStride, const float* base, int
 
 bool blendFrames(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
                  const RECT* bounds, PrPixelFormat, int mode, float amount) {
-    FramePixels px[3];
-    if (!fetchFramePixels(record,
-                          {{layer, frameAccessRead}, {base, frameAccessRead}, {output, frameAccessWrite}},
-                          px))
-        return false;
-    const float code = blendCode(mode, amount);
-    return runFourBands([&](int band) {
-        return BandBody(boost::bind(blendFramesBand, px[0].pixels, px[0].stride, px[1].pixels,
-                                    px[1].stride, px[2].pixels, px[2].stride, bounds, band, code));
-    });
+    return launchLayerBaseOutput(record, layer, base, output, bounds, blendFramesBand,
+                                 blendCode(mode, amount));
 }

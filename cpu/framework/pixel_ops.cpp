@@ -1,8 +1,7 @@
 #include "pixel_ops.h"
 
-#include "band_launcher.h"
+#include "band_operations.h"
 #include "float_frame.h"
-#include "host_frames.h"
 
 #include <cmath>
 
@@ -86,59 +85,30 @@ void multiplyTintBand(const float* src, int srcStride, float* dst, int dstStride
                  });
 }
 
-namespace {
-
-// The launcher of every source-to-destination pixel operation: pixels, then four bands of
-// `worker` bound to the frames, the sizes, the band and the operation's own two arguments.
-template <class Worker, class A1, class A2>
-bool runPixelOp(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-                Worker worker, A1 a1, A2 a2) {
-    FramePixels px[2];
-    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
-        return false;
-    const int width = bounds->right, height = bounds->bottom;
-    return runFourBands([&](int band) {
-        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
-                                    px[1].stride, width, height, band, a1, a2));
-    });
-}
-
-template <class Worker>
-bool runTint(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-             Worker worker, myColor color) {
-    FramePixels px[2];
-    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
-        return false;
-    const int width = bounds->right, height = bounds->bottom;
-    return runFourBands([&](int band) {
-        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
-                                    px[1].stride, width, height, band, color));
-    });
-}
-
-}  // namespace
 
 bool lumaThreshold(EffectRecord** record, PPixHand source, PPixHand destination,
                    const RECT* bounds, PrPixelFormat, float threshold, int mode) {
-    return runPixelOp(record, source, destination, bounds, lumaThresholdBand, threshold, mode);
+    return launchSourceToDestination(record, source, destination, bounds, lumaThresholdBand,
+                                     threshold, mode);
 }
 
 bool exposureGain(EffectRecord** record, PPixHand source, PPixHand destination,
                   const RECT* bounds, PrPixelFormat, float amount, int forceWhite) {
-    return runPixelOp(record, source, destination, bounds, exposureGainBand, amount, forceWhite);
+    return launchSourceToDestination(record, source, destination, bounds, exposureGainBand,
+                                     amount, forceWhite);
 }
 
 bool lumaTint(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
               PrPixelFormat, float alpha, float red, float green, float blue) {
-    return runTint(record, source, destination, bounds, lumaTintBand,
-                   myColor{alpha, red, green, blue});
+    return launchSourceToDestination(record, source, destination, bounds, lumaTintBand,
+                                     myColor{alpha, red, green, blue});
 }
 
 bool multiplyTint(EffectRecord** record, PPixHand source, PPixHand destination,
                   const RECT* bounds, PrPixelFormat, float alpha, float red, float green,
                   float blue) {
-    return runTint(record, source, destination, bounds, multiplyTintBand,
-                   myColor{alpha, red, green, blue});
+    return launchSourceToDestination(record, source, destination, bounds, multiplyTintBand,
+                                     myColor{alpha, red, green, blue});
 }
 
 Transparency isFullyTransparent(EffectRecord** record, PPixHand frame, const RECT* bounds) {

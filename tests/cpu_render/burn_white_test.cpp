@@ -152,6 +152,27 @@ TEST_F(BurnWhite, EmptyClipsGiveTheWholeTransitionToTheOther) {
     ASSERT_EQ(0, render(got.outgoing, got.incoming, got.output, 40));
 }
 
+TEST_F(BurnWhite, TheGlowAlsoShowsOverTransparentParts) {
+    // A grey clip, transparent but for one pixel (so not empty), at the height of the burn:
+    // the glow is white and opaque, its luma 1 filling the alpha: 1 x (1 - a) + a.
+    const PrPixelFormat f = PixelFormatBgraFloat;
+    for (float alpha : {0.0f, 0.25f, 0.5f}) {
+        HostFrame outgoing(12, 8, f), incoming(12, 8, f), out(12, 8, f);
+        outgoing.fillSolid(0.5f, 0.5f, 0.5f, alpha);
+        outgoing.rowF(0)[3] = 1.0f;
+        paintSampleClip(incoming, 1);
+        ASSERT_EQ(0, render(outgoing, incoming, out, 50));
+        HostFrame white(12, 8, f);
+        white.fillSolid(1, 1, 1, 1);
+        EXPECT_EQ(0.0f, out.maxDifference(white)) << alpha;
+        // At the start the clip's own alpha stands.
+        ASSERT_EQ(0, render(outgoing, incoming, out, 0));
+        float px[4];
+        out.get(5, 5, px);
+        EXPECT_EQ(alpha, px[3]);
+    }
+}
+
 TEST_F(BurnWhite, PastNinetyEightPercentOfAnEmptyOutgoingClipTheBlursStop) {
     // There the remapped distance u falls below 0; the blurs then copy, whatever the spread,
     // and the picture comes out close to the incoming clip.
