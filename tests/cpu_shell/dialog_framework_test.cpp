@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <colordlg.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ const ParamWord testWords[] = {
     plainWord("kept", 9),
     sliderWord("count", 3, 302, 1, 20, TextSign::unsignedText, TextSign::signedText, 2, 5),
     sliderWord("offset", 0, 303, -50, 50, TextSign::unsignedText, TextSign::signedText),
+    colorWord("tint", 0, ColorChip1Id),
+    colorWord("glow", 0, ColorChip2Id),
 };
 
 const DialogItem testItems[] = {
@@ -29,6 +33,8 @@ const DialogItem testItems[] = {
     {StaticClass, CentredItemStyle, 220, 30, 40, 10, 202, "0", 150},
     {ScrollBarClass, PlainItemStyle, 60, 50, 150, 10, 303, "ZOffset", 50},
     {StaticClass, CentredItemStyle, 220, 50, 40, 10, 203, "0", 150},
+    {ButtonClass, ColorChipStyle, 10, 70, 20, 14, ColorChip1Id, "ZTint", 50},
+    {ButtonClass, ColorChipStyle, 35, 70, 20, 14, ColorChip2Id, "ZGlow", 50},
     {ButtonClass, CentredItemStyle, 60, 70, 45, 14, IDOK, "OK", 50},
     {ButtonClass, PlainItemStyle, 120, 70, 45, 14, IDCANCEL, "Cancel", 50},
 };
@@ -200,6 +206,53 @@ TEST(DialogProcedure, CancelLeavesTheWorkingCopiesAndEndsWithOne) {
     EXPECT_EQ(1, result);
     EXPECT_EQ(5, dialogValues[0]);
     EXPECT_EQ(7, dialogValues[2]);
+}
+
+// The picker works on the library's one array of custom colours: what it adds there stays for
+// the next picker, from either chip, and a picked colour lands in its working copy at once.
+TEST(ColourPicker, CustomColoursAndPickedColoursLiveInTheLibrarysWorkingState) {
+    for (COLORREF c : customColors) ASSERT_EQ(0u, c);
+    auto pick = [](HWND dialog, int chip, int r, int g, int b, bool addCustom) {
+        subhost::postClickItem(dialog, chip);
+        HWND picker = subhost::waitForOwnedWindow(dialog);
+        if (!picker) return false;
+        SetDlgItemInt(picker, COLOR_RED, UINT(r), FALSE);
+        SetDlgItemInt(picker, COLOR_GREEN, UINT(g), FALSE);
+        SetDlgItemInt(picker, COLOR_BLUE, UINT(b), FALSE);
+        if (addCustom) SendMessageA(picker, WM_COMMAND, MAKEWPARAM(COLOR_ADD, BN_CLICKED),
+                                    reinterpret_cast<LPARAM>(GetDlgItem(picker, COLOR_ADD)));
+        PostMessageA(picker, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(picker, IDOK)));
+        return subhost::waitUntil([&] { return !IsWindow(picker); });
+    };
+    auto open = [] { return int32_t(runSettingsDialog(nullptr, nullptr, "Test Dialog")); };
+    dialogValues[4] = 0;
+    dialogValues[5] = 0;
+    bool picked = false;
+    EXPECT_EQ(1, shelltest::exchange("Test Dialog", open, [&](HWND dialog) {
+        picked = pick(dialog, ColorChip1Id, 10, 20, 30, true);
+        subhost::clickItem(dialog, IDCANCEL);
+    }));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(RGB(10, 20, 30), customColors[0]);
+    EXPECT_EQ(0x000A141E, dialogValues[4]);  // 0x00RRGGBB, kept though the dialog was cancelled
+    EXPECT_EQ(0, dialogValues[5]);
+
+    // A later dialog, the other chip: its picker gets the same array, as it was left. (Each
+    // picker adds from the first custom box on, so the second addition replaces the first.)
+    bool pickedAgain = false;
+    COLORREF between = 0;
+    EXPECT_EQ(1, shelltest::exchange("Test Dialog", open, [&](HWND dialog) {
+        picked = pick(dialog, ColorChip2Id, 1, 2, 3, false);
+        between = customColors[0];
+        pickedAgain = pick(dialog, ColorChip2Id, 200, 100, 50, true);
+        subhost::clickItem(dialog, IDCANCEL);
+    }));
+    ASSERT_TRUE(picked && pickedAgain);
+    EXPECT_EQ(RGB(10, 20, 30), between);
+    EXPECT_EQ(RGB(200, 100, 50), customColors[0]);
+    EXPECT_EQ(0x00C86432, dialogValues[5]);
+    EXPECT_EQ(0x000A141E, dialogValues[4]);
 }
 
 }  // namespace

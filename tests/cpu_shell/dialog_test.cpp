@@ -367,7 +367,24 @@ TEST_F(BurnWhiteDialog, ACancelledPickerChangesNothing) {
     EXPECT_EQ((std::vector<int32_t>{4, 28, 36, 0, 0, 0x00336699, 0}), words());
 }
 
+// A work area that does not start at the screen origin, for as long as a test runs.
+class ShiftedWorkArea {
+public:
+    explicit ShiftedWorkArea(const RECT& area) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
+        RECT wanted = area;
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &wanted, 0);
+    }
+    ~ShiftedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
+
+private:
+    RECT saved_{};
+};
+
 TEST_F(BurnWhiteDialog, PickersOpenCentredInTheWorkAreasSizeFromTheScreenOrigin) {
+    // The work area's left and top are not added: a picker in a shifted work area sits as
+    // if the area began at the screen origin.
+    ShiftedWorkArea shifted(RECT{200, 100, 1200, 1000});
     for (int chip : {178, 179}) {
         SCOPED_TRACE(chip);
         PickerVisit visit;
@@ -375,8 +392,10 @@ TEST_F(BurnWhiteDialog, PickersOpenCentredInTheWorkAreasSizeFromTheScreenOrigin)
         ASSERT_TRUE(visit.opened);
         const RECT& w = visit.workArea;
         const RECT& p = visit.rect;
-        EXPECT_EQ(((w.right - w.left) - (p.right - p.left)) / 2, p.left);
-        EXPECT_EQ(((w.bottom - w.top) - (p.bottom - p.top)) / 2, p.top);
+        EXPECT_EQ(200, w.left);
+        EXPECT_EQ(100, w.top);
+        EXPECT_EQ((1000 - (p.right - p.left)) / 2, p.left);
+        EXPECT_EQ((900 - (p.bottom - p.top)) / 2, p.top);
     }
 }
 
