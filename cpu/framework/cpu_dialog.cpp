@@ -131,9 +131,8 @@ void pickColor(HWND dialog, unsigned chipId, int index) {
     if (ChooseColorA(&choose) != 1) return;
     // The colour lands in the working copy at once; only OK takes it into the record.
     dialogValues[index] = int32_t(swapRedBlue(choose.rgbResult));
-    // Invalidate the whole dialog with its controls: the erase paints over the chips (the
-    // dialog does not clip its children), so the chips must repaint after it.
-    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    InvalidateRect(dialog, nullptr, TRUE);
+    UpdateWindow(dialog);
 }
 
 void paintChip(const DRAWITEMSTRUCT& item) {

@@ -31,9 +31,16 @@ protected:
     void setWords(const std::vector<int32_t>& w) { std::memcpy(host.params(), w.data(), 28); }
     std::vector<int32_t> words() { return std::vector<int32_t>(host.params(), host.params() + 7); }
 
+    // The dialog is moved to the screen's top-left corner first: clear of the pickers, which
+    // open in the middle, and of other tests' dialogs, which the system centres too.
     int32_t run(const std::function<void(HWND)>& drive, bool* shown = nullptr) {
         return shelltest::exchange(caption, [&] { return plugin.call(selectorSetup, host); },
-                                   drive, shown);
+                                   [&](HWND dialog) {
+                                       SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
+                                                    SWP_NOSIZE | SWP_NOZORDER);
+                                       drive(dialog);
+                                   },
+                                   shown);
     }
 
     Plugin plugin{pluginPath("Ombrix_Burn_White.prm")};
@@ -283,7 +290,10 @@ struct PickerVisit {
     RECT workArea{};
 };
 
-PickerVisit pickColour(HWND dialog, int chip, int r, int g, int b, int button) {
+// With `overChip`, the picker is moved over the chip once it has shown, as it covers the
+// chip where the system centres both windows.
+PickerVisit pickColour(HWND dialog, int chip, int r, int g, int b, int button,
+                       bool overChip = false) {
     PickerVisit v;
     postClickItem(dialog, chip);
     HWND picker = waitForOwnedWindow(dialog);
@@ -291,6 +301,11 @@ PickerVisit pickColour(HWND dialog, int chip, int r, int g, int b, int button) {
     v.opened = true;
     GetWindowRect(picker, &v.rect);
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &v.workArea, 0);
+    if (overChip) {
+        RECT c;
+        GetWindowRect(GetDlgItem(dialog, chip), &c);
+        SetWindowPos(picker, nullptr, c.left - 20, c.top - 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
     SetDlgItemInt(picker, COLOR_RED, UINT(r), FALSE);
     SetDlgItemInt(picker, COLOR_GREEN, UINT(g), FALSE);
     SetDlgItemInt(picker, COLOR_BLUE, UINT(b), FALSE);
@@ -337,7 +352,7 @@ TEST_F(BurnWhiteDialog, APickedColourRepaintsTheChipAndReachesTheRecordOnlyThrou
     uint32_t chipAfterPick = 0;
     // Picked, then the settings dialog cancelled: nothing reaches the record.
     EXPECT_EQ(0, run([&](HWND dialog) {
-        visit = pickColour(dialog, 178, 255, 128, 0, IDOK);
+        visit = pickColour(dialog, 178, 255, 128, 0, IDOK, true);
         chipAfterPick = chipSettlesOn(dialog, 178, 0xFF8000);
         clickItem(dialog, IDCANCEL);
     }));
@@ -358,7 +373,7 @@ TEST_F(BurnWhiteDialog, ACancelledPickerChangesNothing) {
     PickerVisit visit;
     uint32_t chip = 0;
     EXPECT_EQ(0, run([&](HWND dialog) {
-        visit = pickColour(dialog, 178, 1, 2, 3, IDCANCEL);
+        visit = pickColour(dialog, 178, 1, 2, 3, IDCANCEL, true);
         chip = chipSettlesOn(dialog, 178, 0x336699);
         clickItem(dialog, IDOK);
     }));
