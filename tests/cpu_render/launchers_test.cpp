@@ -131,6 +131,22 @@ TEST(Launchers, FourBandsInOrderEachJoinedBeforeReturn) {
     EXPECT_EQ(4, ThreadStarts::finished());
 }
 
+TEST(Launchers, TransparencyTestNeedsEveryBandEmpty) {
+    // Only the last pixel of the last row visible, in frames whose last band is the only one
+    // (3 rows) or the largest (10 rows), rows padded: visible. All alpha 0: empty.
+    for (int height : {1, 3, 10}) {
+        Host host;
+        HostFrame f(5, height, PixelFormatBgraFloat, 5 * 16 + 32);
+        f.fillSolid(1, 1, 1, 0);
+        const RECT bounds = {0, 0, 5, height};
+        EXPECT_EQ(Transparency::fullyTransparent, isFullyTransparent(host.recordHandle(), f.handle(), &bounds));
+        f.rowF(height - 1)[4 * 4 + 3] = 0.001f;
+        EXPECT_EQ(Transparency::visible, isFullyTransparent(host.recordHandle(), f.handle(), &bounds));
+        std::string why;
+        EXPECT_TRUE(host.balanced(&why)) << why;
+    }
+}
+
 TEST(Launchers, BoxBlurDoublesTheHorizontalLengthForHalfScale) {
     // The flag doubles the horizontal factor only: flag and f equal no flag and 2f, and a
     // uniform frame comes out unchanged either way; in place (source = destination) too.
