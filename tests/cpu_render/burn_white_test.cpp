@@ -217,6 +217,24 @@ TEST_P(BurnWhiteRoads, ProgressOutsideTheTransitionRendersItsNearerEnd) {
     }
 }
 
+TEST_F(BurnWhite, AnAspectRatioWithoutDenominatorStillRendersInsideTheFrame) {
+    // 1/0 makes the vertical blur as long as an int allows, 0/0 makes it not a number (taken
+    // as no blur): both render, within the frame, to finite pixels, and in bounded time.
+    for (uint32_t numerator : {1u, 0u})
+        for (int progress : {0, 30, 50}) {
+            Clips clips(40, 24, PixelFormatBgraFloat);
+            clips.output.aspectNum = numerator;
+            clips.output.aspectDen = 0;
+            ASSERT_EQ(0, render(clips.outgoing, clips.incoming, clips.output, progress));
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    float px[4];
+                    clips.output.get(x, y, px);
+                    for (float v : px) ASSERT_TRUE(std::isfinite(v)) << numerator << " " << progress;
+                }
+        }
+}
+
 TEST_F(BurnWhite, AnUnsupportedFormatIsLeftUntouched) {
     for (PrPixelFormat format : {PrPixelFormat(PixelFormatUnknown), PrPixelFormat(0x41524742), PrPixelFormat(0)}) {
         HostFrame outgoing(8, 6, format), incoming(8, 6, format), out(8, 6, format);
