@@ -60,7 +60,6 @@ int32_t runLeakChain(const FrameContext& frame, int32_t* resultTexture) {
 }  // namespace
 
 const TransitionRender transitionRender = {
-    int32_t(sizeof(ChromaLeaksParams) / 4),
     true,
     leakTextures,
     leakTextureCount,

@@ -2,11 +2,9 @@
 // render handler on the host's thread.
 #pragma once
 
-#include <cstdint>
+#include "gpu_transition.h"
 
-// Room for the largest parameter record of a GPU transition; a transition's own record
-// fills the first words, the rest stay 0.
-enum : int { maxParamWords = 16 };
+#include <cstdint>
 
 struct MyThreadInData {
     int32_t outgoingRowBytes;
@@ -19,6 +17,6 @@ struct MyThreadInData {
     void* outputPixels;
     uint32_t pixelFormat;  // the output frame's; PixelFormatUnknown when it could not be asked
     float progress;        // 0 at the start of the transition, 1 at its end
-    int32_t params[maxParamWords];
+    int32_t params[maxRecordWords];  // the transition's record; words past it stay 0
     float pixelAspect;     // halved when the host's half-scale flag is set
 };

@@ -65,7 +65,7 @@ int32_t collectRenderJob(EffectRecord** record, int32_t paramWords, MyThreadInDa
     }
 
     if (r.paramsHandle && *r.paramsHandle) {
-        const int32_t words = paramWords < maxParamWords ? paramWords : maxParamWords;
+        const int32_t words = paramWords < maxRecordWords ? paramWords : maxRecordWords;
         std::memcpy(job.params, *r.paramsHandle, size_t(words) * 4);
     }
     return 0;
@@ -88,5 +88,5 @@ int32_t renderFrameWith(EffectRecord** record, int32_t paramWords, ThreadLaunche
 }
 
 int32_t renderFrame(EffectRecord** record) {
-    return renderFrameWith(record, transitionRender.paramWords, launchThread);
+    return renderFrameWith(record, gpuTransition.recordWords, launchThread);
 }

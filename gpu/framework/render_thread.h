@@ -33,7 +33,6 @@ struct FrameContext {
 };
 
 struct TransitionRender {
-    int32_t paramWords;          // words of the transition's parameter record
     bool scansSources;           // run the transparency scan before the uploads
     const TextureSpec* textures;
     int32_t textureCount;        // at most maxFrameTextures

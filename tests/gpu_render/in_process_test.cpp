@@ -46,7 +46,7 @@ TEST(RenderJob, CollectsWhatTheFrameNeeds) {
     EXPECT_EQ(64 * 16 + 32, job.incomingRowBytes);
     // Exactly the record's ten words (the handle ends at a guard page), nothing after them.
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host.params()[i], job.params[i]);
-    for (int i = 10; i < maxParamWords; ++i) EXPECT_EQ(0, job.params[i]);
+    for (int i = 10; i < maxRecordWords; ++i) EXPECT_EQ(0, job.params[i]);
     std::string why;
     EXPECT_TRUE(f.host.balanced(&why)) << why;
 
