@@ -84,7 +84,8 @@ private:
 // Clamped to 0..1; not-a-number counts as 0.
 float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
-// The output frame into a cell, over a checkerboard where it is transparent.
+// The output frame into a cell, over a checkerboard where it is transparent. Host frames
+// keep the bottom row of the picture first, so the cell is filled from its bottom up.
 void drawCell(Canvas& canvas, int left, int top, const HostFrame& frame) {
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) {
@@ -97,7 +98,7 @@ void drawCell(Canvas& canvas, int left, int top, const HostFrame& frame) {
                 const float v = clamp01(px[c]) * a + check * (1.0f - a);
                 word |= uint32_t(v * 255.0f + 0.5f) << (8 * c);
             }
-            canvas.row(top + y)[left + x] = word;
+            canvas.row(top + frame.height() - 1 - y)[left + x] = word;
         }
 }
 

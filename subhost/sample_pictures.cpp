@@ -57,7 +57,8 @@ void day(float u, float v, float px[4]) {
 void paintSampleClip(HostFrame& frame, int clip) {
     const float w = float(std::max(frame.width(), 1)), h = float(std::max(frame.height(), 1));
     frame.fill([&](int x, int y, float px[4]) {
-        const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+        // Row 0 of a host frame is the bottom row of the picture: v runs down from the top.
+        const float u = (x + 0.5f) / w, v = 1.0f - (y + 0.5f) / h;
         if (clip == 0) night(u, v, px);
         else day(u, v, px);
         for (int c = 0; c < 3; ++c) px[c] = std::min(std::max(px[c], 0.0f), 1.0f);
