@@ -32,19 +32,18 @@ int32_t runLeakChain(const FrameContext& frame, int32_t* resultTexture) {
     int32_t code;
     switch (chain) {
     case LeakChain::emptyOutgoing:
-        code = pass.pass1OneSource(PassAll, t[texIncoming], t[texOutgoing], t[texWork1], w, h, p,
-                                   time, v.dist, v.thick, v.expo, v.a);
+    case LeakChain::emptyIncoming: {
+        // One chain for both: the clip that has pixels, then the empty one.
+        const bool outgoingPresent = chain == LeakChain::emptyIncoming;
+        const auto present = t[outgoingPresent ? texOutgoing : texIncoming];
+        const auto empty = t[outgoingPresent ? texIncoming : texOutgoing];
+        code = pass.pass1OneSource(PassAll, present, empty, t[texWork1], w, h, p, time, v.dist,
+                                   v.thick, v.expo, v.a);
         if (!code)
-            code = pass.pass2OneSource(PassAll, t[texWork1], t[texIncoming], t[texOutgoing],
-                                       t[texWork2], w, h, 1.0f, time, v.dist, v.mix, v.expo, v.a);
+            code = pass.pass2OneSource(PassAll, t[texWork1], present, empty, t[texWork2], w, h,
+                                       1.0f, time, v.dist, v.mix, v.expo, v.a);
         break;
-    case LeakChain::emptyIncoming:
-        code = pass.pass1OneSource(PassAll, t[texOutgoing], t[texIncoming], t[texWork1], w, h, p,
-                                   time, v.dist, v.thick, v.expo, v.a);
-        if (!code)
-            code = pass.pass2OneSource(PassAll, t[texWork1], t[texOutgoing], t[texIncoming],
-                                       t[texWork2], w, h, 1.0f, time, v.dist, v.mix, v.expo, v.a);
-        break;
+    }
     default:
         code = pass.pass1(PassAll, t[texOutgoing], t[texIncoming], t[texWork1], w, h, p, time,
                           v.dist, v.thick, v.expo, v.a);

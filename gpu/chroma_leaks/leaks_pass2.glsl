@@ -1,7 +1,8 @@
 // Chroma Leaks, second pass: smears the light of pass 1 once more along the leak direction,
 // burns white-hot cores into its strongest parts and lays it over the crossing clips. The
 // light swells and dies with sin(pi T), so T = 0 shows the first clip and T = 1 the
-// second, exactly.
+// second, exactly. The chain with one empty clip runs this same text: there the present clip
+// is the first and the empty one the second.
 //
 // Uniforms:
 //   tex0               the light of pass 1 (halved), unit 0

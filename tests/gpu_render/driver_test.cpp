@@ -16,19 +16,6 @@ std::string environment(const char* name) {
     return n && n < sizeof value ? value : "";
 }
 
-std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {
-    HostFrame ref(like.width(), like.height(), like.format());
-    MyThreadInData job;
-    std::memset(&job, 0, sizeof job);
-    job.width = ref.width(), job.height = ref.height();
-    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
-    if (like.format() == PixelFormatBgraFloat)
-        paintErrorFrameFloat(job, code);
-    else
-        paintErrorFrame8(job, code);
-    return ref.packedBytes();
-}
-
 void expectDriverCode(int code) {
     Plugin plugin(leaksLibrary());
     ASSERT_TRUE(plugin.loaded());

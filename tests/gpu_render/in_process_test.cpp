@@ -12,20 +12,6 @@ using namespace leaks;
 
 namespace {
 
-// The error picture a code gives on a frame of this size and format, painted by the kernel.
-std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {
-    HostFrame ref(like.width(), like.height(), like.format());
-    MyThreadInData job;
-    std::memset(&job, 0, sizeof job);
-    job.width = ref.width(), job.height = ref.height();
-    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
-    if (like.format() == PixelFormatBgraFloat)
-        paintErrorFrameFloat(job, code);
-    else
-        paintErrorFrame8(job, code);
-    return ref.packedBytes();
-}
-
 TEST(RenderJob, CollectsWhatTheFrameNeeds) {
     LeaksFrame f(64, 32, PixelFormatBgraFloat, 64 * 16 + 32);
     f.host.record()->halfScaleFlag = 1;

@@ -2,6 +2,7 @@
 // pictures and pixel readers.
 #pragma once
 
+#include "render_error.h"
 #include "substitute_host.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,20 @@ inline void savePng(const subhost::HostFrame& f, const std::string& name) {
         }
     subhost::writePng(subhost::programFolder() + name, f.width(), f.height(), bytes.data(),
                       f.width() * 4, true);
+}
+
+// The error picture a code gives on a frame of this size and format, painted by the kernel.
+inline std::vector<uint8_t> expectedPicture(const subhost::HostFrame& like, int code) {
+    subhost::HostFrame ref(like.width(), like.height(), like.format());
+    MyThreadInData job;
+    std::memset(&job, 0, sizeof job);
+    job.width = ref.width(), job.height = ref.height();
+    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
+    if (like.format() == PixelFormatBgraFloat)
+        paintErrorFrameFloat(job, code);
+    else
+        paintErrorFrame8(job, code);
+    return ref.packedBytes();
 }
 
 }  // namespace leaks
