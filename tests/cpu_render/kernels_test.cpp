@@ -146,6 +146,14 @@ void referenceHorizontalPass(Frame& src, Frame& dst, int n) {
 
 TEST(BoxBlur, PassesMatchTheRunningSumFormula) {
     struct Case { int width, height, length; };
+    auto expectSamePass = [](Frame& want, Frame& got, float tolerance, const char* axis,
+                             const Case& c) {
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                for (int ch = 0; ch < 4; ++ch)
+                    ASSERT_NEAR(want.px(x, y)[ch], got.px(x, y)[ch], tolerance)
+                        << axis << " " << c.width << "x" << c.height << " n " << c.length;
+    };
     // Odd and even sizes, strips wider than one run of columns, windows shorter than,
     // equal to and longer than the frame.
     const Case cases[] = {{1, 1, 1},  {1, 1, 5},   {7, 3, 3},  {5, 7, 9},   {13, 10, 21},
@@ -161,12 +169,8 @@ TEST(BoxBlur, PassesMatchTheRunningSumFormula) {
         referenceVerticalPass(src, want, c.length);
         // Bit-identical while the window fits the frame; beyond it the repeated edge sample
         // is added as one multiple, which may differ in the last bit.
-        const float tolerance = c.length / 2 >= c.height + 1 ? 1e-6f : 0.0f;
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-                for (int ch = 0; ch < 4; ++ch)
-                    ASSERT_NEAR(want.px(x, y)[ch], got.px(x, y)[ch], tolerance)
-                        << "vertical " << c.width << "x" << c.height << " n " << c.length;
+        expectSamePass(want, got, c.length / 2 >= c.height + 1 ? 1e-6f : 0.0f, "vertical", c);
+        if (HasFatalFailure()) return;
         for (int y = 0; y < c.height; ++y) EXPECT_EQ(-7.0f, got.data[size_t(y) * got.stride + 4 * c.width]);
 
         Frame gotH(c.width, c.height, 8), wantH(c.width, c.height);
@@ -175,12 +179,8 @@ TEST(BoxBlur, PassesMatchTheRunningSumFormula) {
                                   4 * c.width, c.width, c.height, b, c.length);
         });
         referenceHorizontalPass(src, wantH, c.length);
-        const float toleranceH = c.length / 2 >= c.width + 1 ? 1e-6f : 0.0f;
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-                for (int ch = 0; ch < 4; ++ch)
-                    ASSERT_NEAR(wantH.px(x, y)[ch], gotH.px(x, y)[ch], toleranceH)
-                        << "horizontal " << c.width << "x" << c.height << " n " << c.length;
+        expectSamePass(wantH, gotH, c.length / 2 >= c.width + 1 ? 1e-6f : 0.0f, "horizontal", c);
+        if (HasFatalFailure()) return;
     }
 }
 
