@@ -1,9 +1,8 @@
 // Blur Dissolve's settings dialog, real under Wine and driven from a second thread: the words
 // it opens with, the "link" box that keeps the two blur sliders together, and OK storing every
 // word (Cancel none).
+#include "cpu_dialog_fixture.h"
 #include "dialog_driver.h"
-#include "shell_test_util.h"
-#include "substitute_host.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +13,9 @@ using namespace subhost;
 
 namespace {
 
-const char* const caption = "Ombrix Blur Dissolve";
-
-class BlurDissolveDialog : public testing::Test {
+class BlurDissolveDialog : public cputest::CpuDialogTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plugin.loaded()) << plugin.error();
-        ASSERT_EQ(0, plugin.call(selectorSetup, host));
-        ASSERT_NE(nullptr, host.params());
-    }
-    std::vector<int32_t> words() { return std::vector<int32_t>(host.params(), host.params() + 6); }
-    int32_t run(const std::function<void(HWND)>& drive) {
-        return shelltest::exchange(caption, [&] { return plugin.call(selectorSetup, host); },
-                                   [&](HWND dialog) {
-                                       SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-                                       drive(dialog);
-                                   });
-    }
-
-    Plugin plugin{pluginPath("Ombrix_Blur_Dissolve.prm")};
-    Host host;
+    BlurDissolveDialog() : CpuDialogTest("Ombrix_Blur_Dissolve.prm", "Ombrix Blur Dissolve", 6) {}
 };
 
 TEST_F(BlurDissolveDialog, OpensWithTheRecordAndCancelKeepsIt) {
