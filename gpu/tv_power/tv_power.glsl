@@ -47,15 +47,19 @@ void main()
     // Offset from the centre in square pixels.
     vec2 px = (uv - 0.5) * resolution * vec2(ratio, 1.0);
 
-    // The squeezed picture: down to a line two pixels high, then in from the sides.
-    vec2 scale = vec2(mix(1.0, 3.0 / resolution.x, bar_t), mix(1.0, 2.0 / resolution.y, squeeze_t));
-    vec2 at = (uv - 0.5) / scale + 0.5;
+    // The squeezed picture: down to a line two pixels high (shrinking by the same factor
+    // from frame to frame), then, once the line stands, in from the sides.
+    float down = squeeze_t * squeeze_t * (3.0 - 2.0 * squeeze_t);
+    float across = smoothstep(0.8, 1.0, bar_t);
+    vec2 scale = vec2(pow(3.0 / resolution.x, across), pow(2.0 / resolution.y, down));
+    // Written so that an unsqueezed picture samples exactly the texel centres.
+    vec2 at = uv + (uv - 0.5) * (1.0 / scale - 1.0);
     vec4 c = texture2D(tex0, at);
     c.rgb = mix(c.rgb, c.rgb * footagecolor.rgb * 1.6, 0.6 * squeeze_t * (1.0 - hole_t));
     c.rgb = mix(c.rgb, vec3(1.0), 0.85 * hole_t);
 
     // Light added over the picture, in straight colour with its own coverage.
-    float live = squeeze_t * (1.0 - bar_t);
+    float live = squeeze_t * (1.0 - across);
     vec4 ghost = texture2D(tex0, at + vec2(0.04, 0.0));
     vec3 light = ghostcolor.rgb * ghost.a * 0.35 * live;
     float lines = 0.5 + 0.5 * sin(px.y * 1.6 + time * 60.0);
@@ -64,7 +68,7 @@ void main()
     // The dot, white-hot with the burn's tint, shrinking as it flashes out.
     float d = length(px);
     float dotSize = 2.0 + 0.012 * resolution.y * (1.0 - flash_t);
-    float dot = exp(-d * d / (dotSize * dotSize)) * bar_t * (1.0 - flash_t) * 2.0;
+    float dot = exp(-d * d / (dotSize * dotSize)) * across * (1.0 - flash_t) * 2.0;
     light += mix(vec3(1.0), burncolor.rgb, 0.3) * dot;
 
     // The burn: a halo around the line and the dot. It starts only past the first third of
@@ -84,11 +88,11 @@ void main()
     light += ring * ringStrength;
 
     // The picture dims away once it is a dot.
-    float fade = 1.0 - flash_t * bar_t;
+    float fade = 1.0 - flash_t * across;
     float cover = c.a * fade;
     float strength = clamp(max(light.r, max(light.g, light.b)), 0.0, 1.0);
     float a = clamp(cover + strength * (1.0 - cover), 0.0, 1.0);
-    vec3 rgb = (c.rgb * cover + light) / max(a, 1e-4);
-    // Where nothing covers the pixel, its colour stays the clip's.
-    gl_FragColor = a > 0.0 ? vec4(clamp(rgb, 0.0, 1.0), a) : c;
+    vec3 rgb = (c.rgb * cover + light) / max(a, 1e-30);
+    // Where nothing covers the pixel, its colour stays the clip's, with no coverage.
+    gl_FragColor = a > 0.0 ? vec4(clamp(rgb, 0.0, 1.0), a) : vec4(c.rgb, 0.0);
 }

@@ -64,6 +64,18 @@ float meanDifference(const HostFrame& a, const HostFrame& b) {
     return float(sum / (3.0 * a.width() * a.height()));
 }
 
+float visibleDifference(const HostFrame& a, const HostFrame& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            float p[4], q[4];
+            a.get(x, y, p), b.get(x, y, q);
+            for (int c = 0; c < 3; ++c) sum += std::fabs(p[c] * p[3] - q[c] * q[3]);
+            sum += std::fabs(p[3] - q[3]);
+        }
+    return float(sum / (4.0 * a.width() * a.height()));
+}
+
 std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {
     HostFrame ref(like.width(), like.height(), like.format());
     MyThreadInData job;
