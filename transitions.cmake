@@ -11,3 +11,7 @@ ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
 ombrix_transition(gpu tv_power Ombrix_TV_Power
   NAME "Ombrix TV Power"
   DESCRIPTION "Creates a transition simulating a TV being powered off")
+
+ombrix_transition(gpu rays Ombrix_Rays
+  NAME "Ombrix Rays"
+  DESCRIPTION "Creates an angled transition using traveling rays")
