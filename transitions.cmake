@@ -15,3 +15,11 @@ ombrix_transition(cpu blur_dissolve Ombrix_Blur_Dissolve
   DESCRIPTION "Dissolve transition using blur"
   TRAFFIC_8BIT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>C C>d"
   TRAFFIC_FLOAT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>d")
+
+ombrix_transition(gpu tv_power Ombrix_TV_Power
+  NAME "Ombrix TV Power"
+  DESCRIPTION "Creates a transition simulating a TV being powered off")
+
+ombrix_transition(gpu rays Ombrix_Rays
+  NAME "Ombrix Rays"
+  DESCRIPTION "Creates an angled transition using traveling rays")

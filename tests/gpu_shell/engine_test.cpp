@@ -47,7 +47,7 @@ const GpuTransition gpuTransition = {engineTitle, "Ombrix_Engine_Test.bin", 8, 5
 const DialogLayout dialogLayout = {150, engineControls, 5, 240};
 
 INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(dialogLayout, dialog, message, wParam, lParam);
+    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
 }
 
 namespace {
@@ -142,6 +142,25 @@ TEST(GpuDialogEngine, ResetAndSetAsDefaultFollowTheTables) {
     EXPECT_EQ(std::vector<int32_t>({30, -1, 2, 0, 0, -1, -1}), folder.words());
     // OK keeps the word no control shows.
     EXPECT_EQ(std::vector<int32_t>({30, 77, 2, 0, 0}), values());
+}
+
+// A word outside a combo box's list opens with nothing selected; OK and "Set as default"
+// keep the word rather than storing CB_ERR (-1) over it.
+TEST(GpuDialogEngine, ComboWordOutsideItsListIsKept) {
+    DefaultsFolder folder(404, 0, "Ombrix_Engine_Test.bin");
+    folder.createVersionFolder();
+    Shown s;
+    const INT_PTR result = runWith(404, {10, 77, 5, 0, -3}, [&](HWND dialog) {
+        if (!dialog) return;
+        s = shown(dialog);
+        clickItem(dialog, SetAsDefaultButton);
+        clickItem(dialog, IDOK);
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(CB_ERR, s.mode);
+    EXPECT_EQ(CB_ERR, s.target);
+    EXPECT_EQ(std::vector<int32_t>({10, 77, 5, 0, -3}), values());
+    EXPECT_EQ(std::vector<int32_t>({10, -1, 5, 0, -3, -1, -1}), folder.words());
 }
 
 TEST(GpuDialogEngine, ControlsSitWhereTheTableSays) {

@@ -1,0 +1,23 @@
+// Rays' value words with their built-in defaults and load rules.
+#include "gpu_transition.h"
+#include "rays_params.h"
+
+namespace {
+
+const ValueWord raysWords[] = {
+    rangedWord("angle", 45, 0, 360, 45),
+    rangedWord("rayLength", 75, 0, 100, 75),
+    rangedWord("exposure", 50, 0, 100, 50),
+    uncheckedWord("glowColor", 0x00007F),
+    rangedWord("wipeFeather", 20, 0, 100, 20),
+};
+
+}  // namespace
+
+const GpuTransition gpuTransition = {
+    "Ombrix Rays - v1.0",
+    "Ombrix_Rays.bin",
+    int32_t(sizeof(RaysParams) / 4),
+    int32_t(sizeof raysWords / sizeof raysWords[0]),
+    raysWords,
+};
