@@ -44,6 +44,11 @@ int32_t GpuHost::withDialog(const std::function<void(HWND)>& drive) {
     return subhost::runWithDialog(gpuTransition.title, [&] { return setup(); }, drive);
 }
 
+void settle(HWND dialog) {
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageA(dialog, WM_NULL, 0, 0);
+}
+
 std::vector<int32_t> builtInRecord() {
     std::vector<int32_t> words(size_t(gpuTransition.recordWords), 0);
     fillNewRecord(gpuTransition, false, words.data());

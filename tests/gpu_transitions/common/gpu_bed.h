@@ -55,6 +55,9 @@ struct GpuHost {
     int32_t withDialog(const std::function<void(HWND)>& drive);
 };
 
+// Lets a dialog's thread paint what is pending, so read-outs are current.
+void settle(HWND dialog);
+
 // The record words a first setup makes without a defaults file, without the last word.
 std::vector<int32_t> builtInRecord();
 
