@@ -7,3 +7,7 @@ ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
   NAME "Ombrix Chroma Leaks"
   MATCH "Ombrix Flames"
   DESCRIPTION "Creates a transition with saturated streaks of light")
+
+ombrix_transition(cpu burn_alpha Ombrix_Burn_Alpha
+  NAME "Ombrix Burn Alpha"
+  DESCRIPTION "Creates a burn transition")

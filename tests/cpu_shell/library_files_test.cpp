@@ -32,6 +32,8 @@ const LibraryValues libraries[] = {
      "Creates a burn transition", 0x00, 0x00, 20, 20},
     {"Ombrix_Chroma_Leaks.dll", "Ombrix Chroma Leaks", "Ombrix Flames", "Brindlewox II",
      "Creates a transition with saturated streaks of light", 0x00, 0x00, 24, 16},
+    {"Ombrix_Burn_Alpha.prm", "Ombrix Burn Alpha", "Ombrix Burn Alpha", "Brindlewox",
+     "Creates a burn transition", 0x00, 0x00, 20, 20},
 };
 
 // Every plug-in the build put beside the tests.
