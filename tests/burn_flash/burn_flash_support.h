@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,11 +30,8 @@ const Transition flash = {"Ombrix_Flash.prm", {4, 30, 50, 0, 0}, 4, 100};
 const Transition blurToColor = {"Ombrix_Blur_To_Color.prm", {20, 75, 0, 100, 0, 0}, 3, 0};
 const Transition* const all[] = {&burnAlpha};
 
-// Gives the record a parameter record (what setup makes on its first call).
 inline void giveParams(Host& host, const std::vector<int32_t>& words) {
-    HostHandle h = host.newHandle(int32_t(words.size() * 4));
-    std::memcpy(*h, words.data(), words.size() * 4);
-    host.record()->paramsHandle = h;
+    host.giveParams(words.data(), words.size());
 }
 
 // Renders into `out` and checks that every suite and frame came back and the output's row
