@@ -1,5 +1,6 @@
 // Burn White's parameter record with its defaults, and its settings dialog (the burn dialog).
 #include "burn_white_params.h"
+#include "burn_white_render.h"
 #include "cpu_transition.h"
 
 namespace {
@@ -8,5 +9,6 @@ constexpr BurnRecordTable record = burnRecordTable(28, 36);
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition(
-    "Ombrix Burn White", record.words, burnDialogWidth, burnDialogHeight, burnDialogItems);
+const CpuTransition cpuTransition =
+    describeTransition("Ombrix Burn White", record.words, burnDialogWidth, burnDialogHeight,
+                       burnDialogItems, burn_white::renderFrame);
