@@ -11,3 +11,11 @@ ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
 ombrix_transition(cpu burn_alpha Ombrix_Burn_Alpha
   NAME "Ombrix Burn Alpha"
   DESCRIPTION "Creates a burn transition")
+
+ombrix_transition(cpu flash Ombrix_Flash
+  NAME "Ombrix Flash"
+  DESCRIPTION "Creates a smooth flash transition")
+
+ombrix_transition(cpu blur_to_color Ombrix_Blur_To_Color
+  NAME "Ombrix Blur to Color"
+  DESCRIPTION "Combines Blur and Dip to Color")

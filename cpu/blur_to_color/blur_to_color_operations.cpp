@@ -1,6 +1,7 @@
 #include "blur_to_color_operations.h"
 
 #include "band_operations.h"
+#include "blur_length.h"
 #include "box_blur.h"
 #include "float_frame.h"
 
@@ -28,12 +29,12 @@ bool mixToColor(EffectRecord** record, PPixHand source, PPixHand destination, co
 
 ThreeRoundLengths boxBlurThreeRoundsLengths(int height, float verticalFactor,
                                             float horizontalFactor, int halfScaleFlag) {
-    // The two-round blur's rounds are the last two here (a quarter and a half of the length);
-    // the first takes an eighth, and n >> 3 is (n >> 2) >> 1.
-    const BoxBlurLengths n = boxBlurLengths(height, verticalFactor, horizontalFactor, halfScaleFlag);
-    const int eighthH = ((n.horizontal1 - 1) / 2) >> 1, eighthV = ((n.vertical1 - 1) / 2) >> 1;
-    return {{eighthH * 2 + 1, n.horizontal1, n.horizontal2},
-            {eighthV * 2 + 1, n.vertical1, n.vertical2}};
+    // Both lengths are measured on the frame height.
+    const float h = float(height);
+    const int nv = blurLengthFrom(h * verticalFactor);
+    const int nh = blurLengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor);
+    return {{(nh >> 3) * 2 + 1, (nh >> 2) * 2 + 1, (nh >> 1) * 2 + 1},
+            {(nv >> 3) * 2 + 1, (nv >> 2) * 2 + 1, (nv >> 1) * 2 + 1}};
 }
 
 bool boxBlurThreeRounds(EffectRecord** record, PPixHand source, PPixHand destination,

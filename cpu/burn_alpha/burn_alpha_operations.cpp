@@ -77,12 +77,6 @@ void burnAlphaBlendBand(const float* layer, int layerStride, const float* base, 
                      });
 }
 
-bool burnAlphaBlend(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
-                    const RECT* bounds, PrPixelFormat, int mode, float amount) {
-    return launchLayerBaseOutput(record, layer, base, output, bounds, burnAlphaBlendBand,
-                                 blendCode(mode, amount));
-}
-
 OneRoundLengths boxBlurOneRoundLengths(int height, float verticalFactor, float horizontalFactor,
                                        int halfScaleFlag) {
     // The lengths of the two-round blur's second, longer round.

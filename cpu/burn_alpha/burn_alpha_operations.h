@@ -25,10 +25,9 @@ bool screenTint(EffectRecord** record, PPixHand source, PPixHand destination, co
 // layer alpha * base alpha, each held to 0..1, whatever the amount a.
 void burnAlphaBlendPixel(int mode, float amount, const float* layer, const float* base,
                          float* out);
+// The worker that blendFramesWith runs for Burn Alpha.
 void burnAlphaBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                         float* out, int outStride, const RECT* bounds, int bandIndex, float code);
-bool burnAlphaBlend(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
-                    const RECT* bounds, PrPixelFormat format, int mode, float amount);
 
 // The second round of the framework's two-round box blur alone: one horizontal pass from the
 // source into `temporary`, one vertical pass from there into the destination.

@@ -2,25 +2,24 @@
 // are still there, two box blurs soften its edge, the matte multiplies the clip (colour and
 // alpha) and a screen tint adds the burn colour. The outgoing clip burns away darkest parts
 // first; the incoming one burns in, brightest parts first.
+#include "burn_alpha_render.h"
+
 #include "burn_alpha_operations.h"
 #include "burn_alpha_params.h"
-#include "cpu_plugin.h"
 
+#include "blend.h"
 #include "box_blur.h"
 #include "convert.h"
+#include "empty_clip.h"
 #include "host_frames.h"
 #include "pixel_ops.h"
 
-namespace {
-
-enum : int32_t { renderDone = 0, renderFailed = 100 };
-
-}  // namespace
+namespace burn_alpha {
 
 int32_t renderFrame(EffectRecord** record) {
     // Without a parameter record (no setup call yet) there is nothing to render with.
-    if (!(*record)->paramsHandle || !*(*record)->paramsHandle) return renderFailed;
-    const BurnAlphaParams p = *reinterpret_cast<const BurnAlphaParams*>(*(*record)->paramsHandle);
+    BurnAlphaParams p;
+    if (!readParams(record, &p)) return renderFailed;
     const float spread = float(p.spread) / 100.0f;
     const float softener = float(p.softener) / 100.0f;
 
@@ -46,16 +45,11 @@ int32_t renderFrame(EffectRecord** record) {
                boxBlurOneRound(record, b, a, &bounds, format, par * spread, spread, temp) &&
                burnMatte(record, a, a, &bounds, format, s.secondThreshold, 0) &&
                boxBlur(record, a, a, &bounds, format, par * softener, softener, temp) &&
-               burnAlphaBlend(record, a, d, b, &bounds, format, 6, 1.0f) &&
+               blendFramesWith(record, a, d, b, &bounds, format, 6, 1.0f, burnAlphaBlendBand) &&
                screenTint(record, b, a, &bounds, format, s.red, s.green, s.blue) &&
                convert32fTo8(record, a, r.outputFrame, &bounds);
     } else {
-        // An empty clip gives its whole transition to the other one.
-        const Transparency outgoing = isFullyTransparent(record, r.outgoingFrame, &bounds);
-        const Transparency incoming = isFullyTransparent(record, r.incomingFrame, &bounds);
-        if (outgoing == Transparency::unknown || incoming == Transparency::unknown) return renderFailed;
-        if (outgoing == Transparency::fullyTransparent) t = t / 2.0f + 0.51f;
-        else if (incoming == Transparency::fullyTransparent) t = t / 2.0f;
+        if (!remapForEmptyClips(record, &bounds, &t)) return renderFailed;
         const BurnAlphaStep s = burnAlphaStep(t, p.color1, p.color2, true);
         const PPixHand source = s.second ? r.incomingFrame : r.outgoingFrame;
         // The softening grows with the burn, from a quarter of the softener.
@@ -66,9 +60,12 @@ int32_t renderFrame(EffectRecord** record) {
                boxBlurOneRound(record, b, a, &bounds, format, par * spread, spread, temp) &&
                burnMatte(record, a, a, &bounds, format, s.secondThreshold, 0) &&
                boxBlur(record, a, a, &bounds, format, softenDown, soften, temp) &&
-               burnAlphaBlend(record, a, source, b, &bounds, format, 6, 1.0f) &&
+               blendFramesWith(record, a, source, b, &bounds, format, 6, 1.0f,
+                               burnAlphaBlendBand) &&
                screenTint(record, b, r.outputFrame, &bounds, format, s.red, s.green, s.blue);
     }
     work.dispose();
     return done ? renderDone : renderFailed;
 }
+
+}  // namespace burn_alpha

@@ -1,6 +1,5 @@
 #include "flash_operations.h"
 
-#include "band_operations.h"
 #include "blend.h"
 #include "float_frame.h"
 
@@ -40,12 +39,6 @@ void flashBlendBand(const float* layer, int layerStride, const float* base, int 
                      bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
                          flashBlendPixel(mode, amount, l, b, o);
                      });
-}
-
-bool flashBlend(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
-                const RECT* bounds, PrPixelFormat, int mode, float amount) {
-    return launchLayerBaseOutput(record, layer, base, output, bounds, flashBlendBand,
-                                 blendCode(mode, amount));
 }
 
 FlashStep flashStep(float t) {

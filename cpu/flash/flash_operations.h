@@ -6,10 +6,9 @@
 // A reduced blend family: modes 0-3 as the framework's; 4 a plain screen capped at 1 that
 // keeps the base alpha; 5 and 6 the product with the base alpha; every other mode opaque red.
 void flashBlendPixel(int mode, float amount, const float* layer, const float* base, float* out);
+// The worker that blendFramesWith runs for Flash.
 void flashBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code);
-bool flashBlend(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
-                const RECT* bounds, PrPixelFormat format, int mode, float amount);
 
 // The half a (remapped) t belongs to and the strength 2u of the flash there.
 struct FlashStep {

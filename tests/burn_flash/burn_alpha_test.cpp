@@ -14,8 +14,7 @@ namespace {
 TEST(BurnAlpha, EightBitStartBurnsAwayOnlyTheBlack) {
     // Black on the left, a colour on the right: at t = 0 the black parts are already gone
     // (transparent), the rest is the clip.
-    Plugin plugin(pluginPath(burnAlpha.library));
-    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    LOAD_PLUGIN(plugin, burnAlpha.library);
     HostFrame outgoing(31, 21, eightBit), incoming(31, 21, eightBit), out(31, 21, eightBit);
     outgoing.fill([](int x, int, float px[4]) {
         const bool lit = x >= 12;
@@ -36,8 +35,7 @@ TEST(BurnAlpha, EightBitStartBurnsAwayOnlyTheBlack) {
 }
 
 TEST(BurnAlpha, MiddleIsFullyTransparentBlackIn8BitAndCarriesColour1InFloat) {
-    Plugin plugin(pluginPath(burnAlpha.library));
-    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    LOAD_PLUGIN(plugin, burnAlpha.library);
     std::vector<int32_t> p = burnAlpha.defaults;
     p[5] = 0x4080C0;  // color1
     p[6] = 0x00FF00;

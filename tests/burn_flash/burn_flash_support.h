@@ -3,8 +3,7 @@
 // every suite and frame came back, and pixel expectations.
 #pragma once
 
-#include "sample_pictures.h"
-#include "substitute_host.h"
+#include "cpu_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@
 
 namespace burnflash {
 
-using namespace subhost;
+using namespace cputest;
 
 inline const PrPixelFormat eightBit = PixelFormatBgra8, floatBgra = PixelFormatBgraFloat;
 
@@ -28,9 +27,9 @@ struct Transition {
 const Transition burnAlpha = {"Ombrix_Burn_Alpha.prm", {4, 12, 6, 0, 0, 0, 0}, 4, 100};
 const Transition flash = {"Ombrix_Flash.prm", {4, 30, 50, 0, 0}, 4, 100};
 const Transition blurToColor = {"Ombrix_Blur_To_Color.prm", {20, 75, 0, 100, 0, 0}, 3, 0};
-const Transition* const all[] = {&burnAlpha};
+const Transition* const all[] = {&burnAlpha, &flash, &blurToColor};
 
-inline void giveParams(Host& host, const std::vector<int32_t>& words) {
+inline void giveWords(Host& host, const std::vector<int32_t>& words) {
     host.giveParams(words.data(), words.size());
 }
 
@@ -39,30 +38,16 @@ inline void giveParams(Host& host, const std::vector<int32_t>& words) {
 inline int32_t render(Plugin& plugin, const std::vector<int32_t>& params, HostFrame& outgoing,
                HostFrame& incoming, HostFrame& out, int32_t numerator, int32_t denominator = 100) {
     Host host;
-    giveParams(host, params);
+    giveWords(host, params);
     host.setFrames(&outgoing, &incoming, &out);
     host.setProgress(numerator, denominator);
     const int32_t result = plugin.call(selectorExecute, host);
-    std::string why;
-    EXPECT_TRUE(host.balanced(&why)) << why;
+    EXPECT_TRUE(balanced(host));
     EXPECT_TRUE(out.paddingIntact());
     return result;
 }
 
-// Three frames of one size and format with the sample clips, rows padded.
-struct Clips {
-    HostFrame outgoing, incoming, output;
-    Clips(int width, int height, PrPixelFormat format, int rowBytes = 0,
-          GuardEdge edge = GuardEdge::end)
-        : outgoing(width, height, format, rowBytes, edge),
-          incoming(width, height, format, rowBytes, edge),
-          output(width, height, format, rowBytes, edge) {
-        paintSampleClip(outgoing, 0);
-        paintSampleClip(incoming, 1);
-    }
-};
-
-const float eightBitStep = 1.01f / 255.0f;
+inline const float eightBitStep = 1.01f / 255.0f;
 
 // Every pixel of `got` within `tolerance` of `want(x, y)`.
 inline void expectPixels(const HostFrame& got, const std::function<void(int, int, float[4])>& want,
