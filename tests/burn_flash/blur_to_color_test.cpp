@@ -11,6 +11,16 @@ using namespace burnflash;
 
 namespace {
 
+// A clip as an end of the transition shows it: in float with the subcolour in its transparent
+// pixels, in 8-bit opaque (the converted clip has no transparent pixels).
+std::function<void(int, int, float[4])> shown(const HostFrame& clip, PrPixelFormat format) {
+    if (format == floatBgra) return subcoloured(clip, 0x204060);
+    return [&clip](int x, int y, float px[4]) {
+        clip.get(x, y, px);
+        px[3] = 1.0f;
+    };
+}
+
 TEST(BlurToColor, BothEndsShowTheirClipsExactly) {
     LOAD_PLUGIN(plugin, blurToColor.library);
     std::vector<int32_t> p = blurToColor.defaults;
@@ -19,15 +29,9 @@ TEST(BlurToColor, BothEndsShowTheirClipsExactly) {
     for (PrPixelFormat format : {eightBit, floatBgra}) {
         Clips clips(27, 19, format, format == eightBit ? 30 * 4 : 28 * 16);
         ASSERT_EQ(0, render(plugin, p, clips.outgoing, clips.incoming, clips.output, 0));
-        expectPixels(clips.output, [&](int x, int y, float px[4]) {
-            subcoloured(clips.outgoing, 0x204060)(x, y, px);
-            if (format == eightBit) px[3] = 1.0f;
-        }, 0.0f, "t = 0");
+        expectPixels(clips.output, shown(clips.outgoing, format), 0.0f, "t = 0");
         ASSERT_EQ(0, render(plugin, p, clips.outgoing, clips.incoming, clips.output, 100));
-        expectPixels(clips.output, [&](int x, int y, float px[4]) {
-            subcoloured(clips.incoming, 0x204060)(x, y, px);
-            if (format == eightBit) px[3] = 1.0f;
-        }, 0.0f, "t = 1");
+        expectPixels(clips.output, shown(clips.incoming, format), 0.0f, "t = 1");
     }
 }
 
