@@ -1,21 +1,35 @@
 # The transitions of the pack: one entry, one plug-in library.
 ombrix_transition(cpu burn_white Ombrix_Burn_White
   NAME "Ombrix Burn White"
-  DESCRIPTION "Creates a burn transition")
+  DESCRIPTION "Creates a burn transition"
+  TRAFFIC_8BIT "o>D D>B B>T T>A A>T T>A A>B B>T T>B B>T T>B D>A A>A BA>T TD>A A>d"
+  TRAFFIC_FLOAT "o>B B>T T>A A>T T>A A>B B>T T>B B>T T>B o>A A>A BA>T To>d")
 
 ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
   NAME "Ombrix Chroma Leaks"
   MATCH "Ombrix Flames"
   DESCRIPTION "Creates a transition with saturated streaks of light")
 
+ombrix_transition(cpu blur_dissolve Ombrix_Blur_Dissolve
+  NAME "Ombrix Blur Dissolve"
+  DESCRIPTION "Dissolve transition using blur"
+  TRAFFIC_8BIT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>C C>d"
+  TRAFFIC_FLOAT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>d")
+
 ombrix_transition(cpu burn_alpha Ombrix_Burn_Alpha
   NAME "Ombrix Burn Alpha"
-  DESCRIPTION "Creates a burn transition")
+  DESCRIPTION "Creates a burn transition"
+  TRAFFIC_8BIT "o>D D>B B>T T>A A>A A>T T>A A>T T>A AD>B B>A A>d"
+  TRAFFIC_FLOAT "o>B B>T T>A A>A A>T T>A A>T T>A Ao>B B>d")
 
 ombrix_transition(cpu flash Ombrix_Flash
   NAME "Ombrix Flash"
-  DESCRIPTION "Creates a smooth flash transition")
+  DESCRIPTION "Creates a smooth flash transition"
+  TRAFFIC_8BIT "o>B B>D D>B B>T T>A A>T T>A A>B B>A A>T T>B B>T T>B D>A BA>D D>T T>A A>T T>A A>d"
+  TRAFFIC_FLOAT "o>D D>B B>T T>A A>T T>A A>B B>A A>T T>B B>T T>B D>A BA>D D>T T>d d>T T>d")
 
 ombrix_transition(cpu blur_to_color Ombrix_Blur_To_Color
   NAME "Ombrix Blur to Color"
-  DESCRIPTION "Combines Blur and Dip to Color")
+  DESCRIPTION "Combines Blur and Dip to Color"
+  TRAFFIC_8BIT "o>A A>M M>B B>M M>B B>M M>B B>A A>d"
+  TRAFFIC_FLOAT "o>A A>M M>B B>M M>B B>M M>B B>d")
