@@ -3,7 +3,7 @@
 // the middle, then the incoming clip coming out of the same blur and colour.
 #include "blur_to_color_render.h"
 
-#include "blur_to_color_operations.h"
+#include "blur_to_color_kernels.h"
 #include "blur_to_color_params.h"
 
 #include "alpha_subcolor.h"

@@ -4,7 +4,7 @@
 // first; the incoming one burns in, brightest parts first.
 #include "burn_alpha_render.h"
 
-#include "burn_alpha_operations.h"
+#include "burn_alpha_kernels.h"
 #include "burn_alpha_params.h"
 
 #include "blend.h"

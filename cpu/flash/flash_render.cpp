@@ -4,7 +4,7 @@
 // nearer it is to the middle, where the frame is white.
 #include "flash_render.h"
 
-#include "flash_operations.h"
+#include "flash_kernels.h"
 #include "flash_params.h"
 
 #include "alpha_subcolor.h"

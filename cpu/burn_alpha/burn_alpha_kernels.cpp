@@ -1,4 +1,4 @@
-#include "burn_alpha_operations.h"
+#include "burn_alpha_kernels.h"
 
 #include "band_operations.h"
 #include "blend.h"

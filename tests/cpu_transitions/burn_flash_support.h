@@ -21,12 +21,11 @@ inline const PrPixelFormat eightBit = PixelFormatBgra8, floatBgra = PixelFormatB
 struct Transition {
     const char* library;
     std::vector<int32_t> defaults;
-    int workFrames;
     int32_t unsupportedResult;  // for an output frame in neither format
 };
-const Transition burnAlpha = {"Ombrix_Burn_Alpha.prm", {4, 12, 6, 0, 0, 0, 0}, 4, 100};
-const Transition flash = {"Ombrix_Flash.prm", {4, 30, 50, 0, 0}, 4, 100};
-const Transition blurToColor = {"Ombrix_Blur_To_Color.prm", {20, 75, 0, 100, 0, 0}, 3, 0};
+const Transition burnAlpha = {"Ombrix_Burn_Alpha.prm", {4, 12, 6, 0, 0, 0, 0}, 100};
+const Transition flash = {"Ombrix_Flash.prm", {4, 30, 50, 0, 0}, 100};
+const Transition blurToColor = {"Ombrix_Blur_To_Color.prm", {20, 75, 0, 100, 0, 0}, 0};
 const Transition* const all[] = {&burnAlpha, &flash, &blurToColor};
 
 inline void giveWords(Host& host, const std::vector<int32_t>& words) {

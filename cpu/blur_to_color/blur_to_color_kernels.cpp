@@ -1,4 +1,4 @@
-#include "blur_to_color_operations.h"
+#include "blur_to_color_kernels.h"
 
 #include "band_operations.h"
 #include "blur_length.h"

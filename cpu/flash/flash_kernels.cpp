@@ -1,4 +1,4 @@
-#include "flash_operations.h"
+#include "flash_kernels.h"
 
 #include "blend.h"
 #include "float_frame.h"

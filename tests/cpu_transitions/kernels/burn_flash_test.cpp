@@ -1,7 +1,7 @@
 // The own kernels and curves of Burn Alpha, Flash and Blur to Color against their formulas.
-#include "blur_to_color_operations.h"
-#include "burn_alpha_operations.h"
-#include "flash_operations.h"
+#include "blur_to_color_kernels.h"
+#include "burn_alpha_kernels.h"
+#include "flash_kernels.h"
 
 #include "blend.h"
 #include "float_frame.h"
