@@ -4,13 +4,13 @@
 #include "blend.h"
 #include "box_blur.h"
 #include "float_frame.h"
+#include "pixel_ops.h"
 
 #include <cmath>
 
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                    int height, int bandIndex, float threshold, int mode) {
-    const float below =
-        mode == 1 ? float(double(float(std::sin(threshold * M_PI / 2.0 + 3.0 * M_PI))) + 1.0) : 0.0f;
+    const float below = thresholdFill(threshold, mode);
     forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
                  [=](const float* in, float* out) {
                      const bool lit = lumaOf(in) > threshold;
