@@ -1,13 +1,11 @@
 // The settings dialogs of Burn Alpha, Flash and Blur to Color as real Win32 dialogs under
 // Wine, driven from a second thread: what each opens with from its record, what OK commits,
 // and Flash's own answers to scrolls and paint requests.
+#include "cpu_dialog_fixture.h"
 #include "dialog_driver.h"
-#include "shell_test_util.h"
-#include "substitute_host.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,40 +13,21 @@ using namespace subhost;
 
 namespace {
 
-// An instance of a transition whose record holds `words`, so that setup is a dialog exchange.
-class Dialog {
-public:
-    Dialog(const char* library, const char* caption, const std::vector<int32_t>& words)
-        : plugin_(pluginPath(library)), caption_(caption), count_(words.size()) {
-        EXPECT_TRUE(plugin_.loaded()) << plugin_.error();
-        EXPECT_EQ(0, plugin_.call(selectorSetup, host_));
-        std::memcpy(host_.params(), words.data(), words.size() * 4);
-    }
-    // Runs one exchange with the dialog moved clear of the middle of the screen.
-    int32_t run(const std::function<void(HWND)>& drive, bool* shown) {
-        return shelltest::exchange(caption_, [&] { return plugin_.call(selectorSetup, host_); },
-                                   [&](HWND dialog) {
-                                       SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
-                                                    SWP_NOSIZE | SWP_NOZORDER);
-                                       drive(dialog);
-                                   },
-                                   shown);
-    }
-    std::vector<int32_t> words() { return std::vector<int32_t>(host_.params(), host_.params() + count_); }
-
-private:
-    Plugin plugin_;
-    std::string caption_;
-    size_t count_;
-    Host host_;
+struct BurnAlphaDialog : cputest::CpuDialogTest {
+    BurnAlphaDialog() : CpuDialogTest("Ombrix_Burn_Alpha.prm", "Ombrix Burn Alpha", 7) {}
+};
+struct FlashDialog : cputest::CpuDialogTest {
+    FlashDialog() : CpuDialogTest("Ombrix_Flash.prm", "Ombrix Flash", 5) {}
+};
+struct BlurToColorDialog : cputest::CpuDialogTest {
+    BlurToColorDialog() : CpuDialogTest("Ombrix_Blur_To_Color.prm", "Ombrix Blur to Color", 6) {}
 };
 
-TEST(BurnAlphaDialog, IsTheBurnDialogWithItsOwnCaptionAndDefaults) {
-    Dialog d("Ombrix_Burn_Alpha.prm", "Ombrix Burn Alpha", {4, 12, 6, 0, 0, 0, 0});
+TEST_F(BurnAlphaDialog, IsTheBurnDialogWithItsOwnCaptionAndDefaults) {
     bool shown = false;
     int spread = -1, softener = -1;
     std::string label;
-    EXPECT_EQ(0, d.run([&](HWND dialog) {
+    EXPECT_EQ(0, run([&](HWND dialog) {
         spread = scrollPos(dialog, 301);
         softener = scrollPos(dialog, 302);
         label = itemText(dialog, 202);
@@ -60,20 +39,20 @@ TEST(BurnAlphaDialog, IsTheBurnDialogWithItsOwnCaptionAndDefaults) {
     EXPECT_EQ(12, spread);
     EXPECT_EQ(6, softener);
     EXPECT_EQ("6", label);
-    EXPECT_EQ((std::vector<int32_t>{4, 22, 5, 0, 0, 0, 0}), d.words());
+    EXPECT_EQ((std::vector<int32_t>{4, 22, 5, 0, 0, 0, 0}), words());
 }
 
-TEST(FlashDialog, CheckBoxChipAndItsOwnAnswers) {
+TEST_F(FlashDialog, CheckBoxChipAndItsOwnAnswers) {
     struct Case { int32_t force; bool checked; bool click; int32_t stored; };
     // 2 is not "checked": only 1 ticks the box; OK stores what the box shows.
     const Case cases[] = {{1, true, false, 1}, {2, false, false, 0}, {1, true, true, 0}};
     for (const Case& c : cases) {
-        Dialog d("Ombrix_Flash.prm", "Ombrix Flash", {4, 30, 50, c.force, 0x00FF00});
+        setWords({4, 30, 50, c.force, 0x00FF00});
         bool shown = false, checked = false;
         INT_PTR scrollAnswer = -1, chipAnswer = -1, otherAnswer = -1;
         std::string blurText;
         uint32_t chip = 0;
-        EXPECT_EQ(0, d.run([&](HWND dialog) {
+        EXPECT_EQ(0, run([&](HWND dialog) {
             checked = IsDlgButtonChecked(dialog, 401) == BST_CHECKED;
             shelltest::Shot shot;
             shot.take(dialog);
@@ -103,19 +82,18 @@ TEST(FlashDialog, CheckBoxChipAndItsOwnAnswers) {
         EXPECT_EQ("5", blurText);
         EXPECT_EQ(1, chipAnswer);
         EXPECT_EQ(0, otherAnswer);
-        EXPECT_EQ((std::vector<int32_t>{5, 30, 50, c.stored, 0x00FF00}), d.words()) << c.force;
+        EXPECT_EQ((std::vector<int32_t>{5, 30, 50, c.stored, 0x00FF00}), words()) << c.force;
     }
 }
 
-TEST(BlurToColorDialog, ThreeSlidersTwoChipsAndAWordPassedThrough) {
+TEST_F(BlurToColorDialog, ThreeSlidersTwoChipsAndAWordPassedThrough) {
     // Words outside the sliders' ranges show and commit clamped; word 5 has no control.
-    Dialog d("Ombrix_Blur_To_Color.prm", "Ombrix Blur to Color",
-             {55, 10, 0x0000FF, 150, 0xFF0000, 77});
+    setWords({55, 10, 0x0000FF, 150, 0xFF0000, 77});
     bool shown = false;
     int positions[3] = {};
     std::string texts[3];
     uint32_t dip = 0, subcolor = 0;
-    EXPECT_EQ(0, d.run([&](HWND dialog) {
+    EXPECT_EQ(0, run([&](HWND dialog) {
         for (int i = 0; i < 3; ++i) {
             positions[i] = scrollPos(dialog, 301 + i);
             texts[i] = itemText(dialog, 201 + i);
@@ -136,7 +114,7 @@ TEST(BlurToColorDialog, ThreeSlidersTwoChipsAndAWordPassedThrough) {
     EXPECT_EQ("100", texts[2]);
     EXPECT_EQ(0x0000FFu, dip);
     EXPECT_EQ(0xFF0000u, subcolor);
-    EXPECT_EQ((std::vector<int32_t>{55, 20, 0x0000FF, 100, 0xFF0000, 77}), d.words());
+    EXPECT_EQ((std::vector<int32_t>{55, 20, 0x0000FF, 100, 0xFF0000, 77}), words());
 }
 
 }  // namespace
