@@ -23,3 +23,20 @@ ombrix_transition(gpu tv_power Ombrix_TV_Power
 ombrix_transition(gpu rays Ombrix_Rays
   NAME "Ombrix Rays"
   DESCRIPTION "Creates an angled transition using traveling rays")
+ombrix_transition(cpu burn_alpha Ombrix_Burn_Alpha
+  NAME "Ombrix Burn Alpha"
+  DESCRIPTION "Creates a burn transition"
+  TRAFFIC_8BIT "o>D D>B B>T T>A A>A A>T T>A A>T T>A AD>B B>A A>d"
+  TRAFFIC_FLOAT "o>B B>T T>A A>A A>T T>A A>T T>A Ao>B B>d")
+
+ombrix_transition(cpu flash Ombrix_Flash
+  NAME "Ombrix Flash"
+  DESCRIPTION "Creates a smooth flash transition"
+  TRAFFIC_8BIT "o>B B>D D>B B>T T>A A>T T>A A>B B>A A>T T>B B>T T>B D>A BA>D D>T T>A A>T T>A A>d"
+  TRAFFIC_FLOAT "o>D D>B B>T T>A A>T T>A A>B B>A A>T T>B B>T T>B D>A BA>D D>T T>d d>T T>d")
+
+ombrix_transition(cpu blur_to_color Ombrix_Blur_To_Color
+  NAME "Ombrix Blur to Color"
+  DESCRIPTION "Combines Blur and Dip to Color"
+  TRAFFIC_8BIT "o>A A>M M>B B>M M>B B>M M>B B>A A>d"
+  TRAFFIC_FLOAT "o>A A>M M>B B>M M>B B>M M>B B>d")

@@ -5,10 +5,14 @@
 
 #include <cmath>
 
+float thresholdFill(float threshold, int mode) {
+    return mode == 1 ? float(double(float(std::sin(threshold * M_PI / 2.0 + 3.0 * M_PI))) + 1.0)
+                     : 0.0f;
+}
+
 void lumaThresholdBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                        int height, int bandIndex, float threshold, int mode) {
-    const float below =
-        mode == 1 ? float(double(float(std::sin(threshold * M_PI / 2.0 + 3.0 * M_PI))) + 1.0) : 0.0f;
+    const float below = thresholdFill(threshold, mode);
     forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
                  [=](const float* in, float* out) {
                      const float v = lumaOf(in) > threshold ? 1.0f : below;

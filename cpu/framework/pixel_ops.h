@@ -9,6 +9,10 @@ struct myColor {
     float alpha, red, green, blue;
 };
 
+// The colour a luma threshold gives the pixels at or below it: the grey
+// 1 - sin(threshold * pi / 2) in mode 1, black in every other mode.
+float thresholdFill(float threshold, int mode);
+
 // Workers.
 // Luma above the threshold: white; otherwise black (mode 0 and any other mode) or, in mode 1,
 // the grey 1 - sin(threshold * pi / 2). Alpha is kept.
