@@ -1,0 +1,37 @@
+#include "motion_blur.h"
+
+#include "box_blur.h"
+
+namespace {
+
+typedef bool (*BoxPass)(EffectRecord**, PPixHand, PPixHand, const RECT*, PrPixelFormat, int);
+
+bool motionBlur(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
+                PrPixelFormat format, const MotionBlurLengths& n, PPixHand temporary,
+                BoxPass pass) {
+    return pass(record, source, temporary, bounds, format, n.first) &&
+           pass(record, temporary, destination, bounds, format, n.second);
+}
+
+}  // namespace
+
+MotionBlurLengths motionBlurLengths(int size, float amount) {
+    const float product = float(size) * amount;
+    int r = 0;
+    if (product > 0.0f) r = product < 2147483648.0f ? int(product) : 2147483647;
+    return {(r >> 2) * 2 + 1, (r >> 1) * 2 + 1};
+}
+
+bool motionBlurHorizontal(EffectRecord** record, PPixHand source, PPixHand destination,
+                          const RECT* bounds, PrPixelFormat format, float amount,
+                          PPixHand temporary) {
+    return motionBlur(record, source, destination, bounds, format,
+                      motionBlurLengths(bounds->right, amount), temporary, boxPassHorizontal);
+}
+
+bool motionBlurVertical(EffectRecord** record, PPixHand source, PPixHand destination,
+                        const RECT* bounds, PrPixelFormat format, float amount,
+                        PPixHand temporary) {
+    return motionBlur(record, source, destination, bounds, format,
+                      motionBlurLengths(bounds->bottom, amount), temporary, boxPassVertical);
+}
