@@ -35,3 +35,19 @@ bool motionBlurVertical(EffectRecord** record, PPixHand source, PPixHand destina
     return motionBlur(record, source, destination, bounds, format,
                       motionBlurLengths(bounds->bottom, amount), temporary, boxPassVertical);
 }
+
+float motionBlurAmount(float factor, float te) {
+    return te < 0.5f ? factor * (te + te) : factor * (1.0f - te) * 2.0f;
+}
+
+bool motionBlurByDirection(EffectRecord** record, PPixHand source, PPixHand destination,
+                           const RECT* bounds, PrPixelFormat format, uint8_t directionBits,
+                           int32_t motionBlur, float blurFactor, float te, float par,
+                           PPixHand temporary) {
+    if (motionBlur != 1) return boxPassVertical(record, source, destination, bounds, format, 1);
+    if (directionBits & 0x0A)
+        return motionBlurHorizontal(record, source, destination, bounds, format,
+                                    motionBlurAmount(blurFactor, te), temporary);
+    return motionBlurVertical(record, source, destination, bounds, format,
+                              motionBlurAmount(par * blurFactor, te), temporary);
+}

@@ -22,3 +22,17 @@ bool motionBlurHorizontal(EffectRecord** record, PPixHand source, PPixHand desti
 bool motionBlurVertical(EffectRecord** record, PPixHand source, PPixHand destination,
                         const RECT* bounds, PrPixelFormat format, float amount,
                         PPixHand temporary);
+
+// The amount of a travelling transition's blur at eased progress te for blur factor `factor`:
+// factor x (te + te) before the middle, factor x (1 - te) x 2 from it on; the peak, factor,
+// lies at te = 0.5.
+float motionBlurAmount(float factor, float te);
+
+// A travelling transition's blur of the joined picture, source -> destination, by the host's
+// direction bits: along x when any of 0x0A is set, otherwise along y with the pixel aspect
+// ratio `par` as the first factor of the amount. With motionBlur other than exactly 1 the
+// picture is copied unchanged (a vertical pass of length 1). `temporary` differs from both.
+bool motionBlurByDirection(EffectRecord** record, PPixHand source, PPixHand destination,
+                           const RECT* bounds, PrPixelFormat format, uint8_t directionBits,
+                           int32_t motionBlur, float blurFactor, float te, float par,
+                           PPixHand temporary);

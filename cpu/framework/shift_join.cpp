@@ -74,3 +74,15 @@ bool shiftJoinVertical(EffectRecord** record, PPixHand first, PPixHand second, P
     return launchLayerBaseOutput(record, first, second, output, bounds, shiftJoinVerticalBand,
                                  pos);
 }
+
+bool shiftJoinByDirection(EffectRecord** record, PPixHand first, PPixHand second,
+                          PPixHand output, const RECT* bounds, PrPixelFormat format,
+                          uint8_t directionBits, float pos) {
+    if (directionBits & 0x02)
+        return shiftJoinHorizontal(record, first, second, output, bounds, format, pos);
+    if (directionBits & 0x08)
+        return shiftJoinHorizontal(record, second, first, output, bounds, format, 1.0f - pos);
+    if (directionBits & 0x01)
+        return shiftJoinVertical(record, first, second, output, bounds, format, pos);
+    return shiftJoinVertical(record, second, first, output, bounds, format, 1.0f - pos);
+}

@@ -29,3 +29,11 @@ bool shiftJoinHorizontal(EffectRecord** record, PPixHand first, PPixHand second,
                          PPixHand output, const RECT* bounds, PrPixelFormat format, float pos);
 bool shiftJoinVertical(EffectRecord** record, PPixHand first, PPixHand second, PPixHand output,
                        const RECT* bounds, PrPixelFormat format, float pos);
+
+// The join of a travelling transition by the host's direction bits, the first matching test
+// winning: 0x02 first and second along x at pos; 0x08 second and first along x at 1 - pos;
+// 0x01 first and second along y at pos; otherwise second and first along y at 1 - pos. So
+// pos 0 always shows the first frame and pos 1 the second.
+bool shiftJoinByDirection(EffectRecord** record, PPixHand first, PPixHand second,
+                          PPixHand output, const RECT* bounds, PrPixelFormat format,
+                          uint8_t directionBits, float pos);

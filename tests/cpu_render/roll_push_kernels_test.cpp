@@ -187,4 +187,18 @@ TEST(MotionBlur, LengthsFromSizeAndAmount) {
     }
 }
 
+TEST(MotionBlur, AmountSwellsToTheFactorInTheMiddle) {
+    const float bf36 = 36 / 200.0f, bf26 = 26 / 200.0f;
+    EXPECT_EQ(bf36, motionBlurAmount(bf36, 0.5f));
+    EXPECT_EQ(bf26, motionBlurAmount(bf26, 0.5f));
+    EXPECT_EQ(0.0f, motionBlurAmount(bf36, 0.0f));
+    EXPECT_EQ(0.0f, motionBlurAmount(bf36, 1.0f));
+    EXPECT_EQ(bf36 * 0.5f, motionBlurAmount(bf36, 0.25f));
+    EXPECT_EQ(bf36 * (1.0f - 0.75f) * 2.0f, motionBlurAmount(bf36, 0.75f));
+    // At the defaults in the middle of a 1920-wide frame: passes of 173 and 345 (Roll),
+    // 125 and 249 (Push).
+    EXPECT_EQ(345, motionBlurLengths(1920, motionBlurAmount(bf36, 0.5f)).second);
+    EXPECT_EQ(249, motionBlurLengths(1920, motionBlurAmount(bf26, 0.5f)).second);
+}
+
 }  // namespace
