@@ -11,3 +11,5 @@ float easedProgress(int32_t ease, float t) {
     default: return t;
     }
 }
+
+const char* const easeCurveNames[4] = {"Ease in and out", "Ease in", "Ease out", "No ease"};

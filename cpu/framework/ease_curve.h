@@ -14,3 +14,7 @@ enum EaseCurve : int32_t {
 // The eased progress for t in 0..1, from 0 to 1 on every curve. The sines run in double
 // precision on the float t; the result is rounded to float.
 float easedProgress(int32_t ease, float t);
+
+// The ease combo box of the settings dialogs: its id, and its items in EaseCurve order.
+enum : uint16_t { EaseComboId = 501 };
+extern const char* const easeCurveNames[4];

@@ -1,5 +1,6 @@
 #include "motion_blur.h"
 
+#include "blur_length.h"
 #include "box_blur.h"
 
 namespace {
@@ -16,9 +17,7 @@ bool motionBlur(EffectRecord** record, PPixHand source, PPixHand destination, co
 }  // namespace
 
 MotionBlurLengths motionBlurLengths(int size, float amount) {
-    const float product = float(size) * amount;
-    int r = 0;
-    if (product > 0.0f) r = product < 2147483648.0f ? int(product) : 2147483647;
+    const int r = blurLengthFrom(float(size) * amount);
     return {(r >> 2) * 2 + 1, (r >> 1) * 2 + 1};
 }
 
