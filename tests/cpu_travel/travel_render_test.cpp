@@ -295,6 +295,17 @@ TEST_P(TravelRoads, ASuiteLostMidRenderIsNeverASuccess) {
     }
 }
 
+TEST(Travel, SetupMakesTheDefaultRecord) {
+    for (const Transition* t : {&rollPlugin, &pushPlugin}) {
+        LOAD_PLUGIN(plugin, t->library);
+        Host host;
+        ASSERT_EQ(0, plugin.call(selectorSetup, host)) << t->library;
+        ASSERT_NE(nullptr, host.record()->paramsHandle) << t->library;
+        EXPECT_EQ(int32_t(t->defaults.size() * 4), host.handleSize(host.record()->paramsHandle));
+        EXPECT_EQ(t->defaults, std::vector<int32_t>(host.params(), host.params() + t->defaults.size()));
+    }
+}
+
 TEST(Travel, OtherFormatsAreLeftAsTheyAreAndNoRecordFails) {
     for (const Transition* t : {&rollPlugin, &pushPlugin}) {
         LOAD_PLUGIN(plugin, t->library);
