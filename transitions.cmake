@@ -1,19 +1,31 @@
 # The transitions of the pack: one entry, one plug-in library.
 ombrix_transition(cpu burn_white Ombrix_Burn_White
   NAME "Ombrix Burn White"
-  DESCRIPTION "Creates a burn transition")
+  DESCRIPTION "Creates a burn transition"
+  TRAFFIC_8BIT "o>D D>B B>T T>A A>T T>A A>B B>T T>B B>T T>B D>A A>A BA>T TD>A A>d"
+  TRAFFIC_FLOAT "o>B B>T T>A A>T T>A A>B B>T T>B B>T T>B o>A A>A BA>T To>d")
 
 ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
   NAME "Ombrix Chroma Leaks"
   MATCH "Ombrix Flames"
   DESCRIPTION "Creates a transition with saturated streaks of light")
 
+ombrix_transition(cpu blur_dissolve Ombrix_Blur_Dissolve
+  NAME "Ombrix Blur Dissolve"
+  DESCRIPTION "Dissolve transition using blur"
+  TRAFFIC_8BIT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>C C>d"
+  TRAFFIC_FLOAT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>d")
+
 ombrix_transition(cpu roll Ombrix_Roll
   NAME "Ombrix Roll"
   DESCRIPTION "Creates a rolling transition between A and B"
-  OPTIONS "0F 02")
+  OPTIONS "0F 02"
+  TRAFFIC_8BIT "o>C C>A i>C C>B AB>C C>B B>A A>d"
+  TRAFFIC_FLOAT "o>A i>B AB>C C>B B>d")
 
 ombrix_transition(cpu push Ombrix_Push
   NAME "Ombrix Push"
   DESCRIPTION "Creates a smooth push transitions"
-  OPTIONS "0F 02")
+  OPTIONS "0F 02"
+  TRAFFIC_8BIT "o>E i>F E>A F>B AB>C C>D D>G G>d"
+  TRAFFIC_FLOAT "o>A i>B AB>C C>D D>d")

@@ -4,8 +4,6 @@
 
 #include "cpu_fixture.h"
 
-#include "convert.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -40,14 +38,16 @@ struct Picture {
     float* at(int x, int y) { return &px[(size_t(y) * width + x) * 4]; }
 };
 
-// A clip as the transition works on it: 8-bit clips converted (opaque), float clips with
+// A clip as the transition works on it: 8-bit clips converted (each byte / 255, opaque), float clips with
 // their fully transparent pixels given the subcolour.
 inline Picture prepared(const HostFrame& clip, int32_t color) {
     Picture p{clip.width(), clip.height(), std::vector<float>(size_t(clip.width()) * clip.height() * 4)};
     for (int y = 0; y < clip.height(); ++y) {
         if (clip.format() == PixelFormatBgra8) {
-            convert8To32fRows(reinterpret_cast<const uint32_t*>(clip.row8(y)), 0, p.at(0, y), 0,
-                              clip.width(), 1);
+            for (int x = 0; x < clip.width(); ++x) {
+                for (int c = 0; c < 3; ++c) p.at(x, y)[c] = float(clip.row8(y)[4 * x + c]) / 255.0f;
+                p.at(x, y)[3] = 1.0f;
+            }
             continue;
         }
         for (int x = 0; x < clip.width(); ++x) {
@@ -89,11 +89,11 @@ inline Picture joined(const Picture& first, const Picture& second, Axis axis, in
 inline ::testing::AssertionResult shows(const HostFrame& out, const Picture& want) {
     for (int y = 0; y < out.height(); ++y) {
         if (out.format() == PixelFormatBgra8) {
-            std::vector<uint32_t> row(size_t(out.width()));
-            convert32fTo8Rows(want.at(0, y), 0, row.data(), 0, out.width(), 1);
+            // Each channel times 255, truncated, its low 8 bits kept.
             for (int x = 0; x < out.width(); ++x)
-                if (reinterpret_cast<const uint32_t*>(out.row8(y))[x] != row[size_t(x)])
-                    return ::testing::AssertionFailure() << "8-bit pixel " << x << "," << y;
+                for (int c = 0; c < 4; ++c)
+                    if (out.row8(y)[4 * x + c] != uint8_t(int(want.at(x, y)[c] * 255.0f)))
+                        return ::testing::AssertionFailure() << "8-bit pixel " << x << "," << y;
         } else {
             for (int x = 0; x < out.width(); ++x)
                 for (int c = 0; c < 4; ++c)

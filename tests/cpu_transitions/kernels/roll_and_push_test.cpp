@@ -1,10 +1,16 @@
-// The operations of the travelling transitions (ease curves, shift joins, motion blur
-// lengths) and Roll's travel, against their formulas on small frames.
+// Roll and Push in process: the operations they share (ease curves, shift joins, motion blur
+// lengths) and Roll's travel against their formulas on small frames, and both renders with
+// threads that cannot start.
+#include "../roll_and_push_support.h"
+
 #include "ease_curve.h"
 #include "float_frame.h"
 #include "motion_blur.h"
+#include "push_render.h"
+#include "roll_render.h"
 #include "roll_travel.h"
 #include "shift_join.h"
+#include "thread_starts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +19,8 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+using namespace traveltest;
 
 namespace {
 
@@ -120,8 +128,6 @@ struct Tagged {
     const float* px(int x, int y) const { return &data[size_t(y) * stride + 4 * x]; }
 };
 
-enum Axis { alongX, alongY };
-
 // The output of a join at pos over all four bands, checked pixel by pixel against the rule:
 // along x, output column i < W - c is first column c + i, the rest second column i - (W - c);
 // along y the same with rows.
@@ -199,6 +205,51 @@ TEST(MotionBlur, AmountSwellsToTheFactorInTheMiddle) {
     // 125 and 249 (Push).
     EXPECT_EQ(345, motionBlurLengths(1920, motionBlurAmount(bf36, 0.5f)).second);
     EXPECT_EQ(249, motionBlurLengths(1920, motionBlurAmount(bf26, 0.5f)).second);
+}
+
+struct InProcess {
+    const Transition* t;
+    int32_t (*renderFrame)(EffectRecord**);
+};
+
+// Float road: two side threads (the clips' alpha subcolour), each starting four band workers,
+// then four for the join and eight for the two blur passes.
+const int floatThreadStarts = 2 + 2 * 4 + 4 + 2 * 4;
+
+TEST(TravelThreads, EveryThreadThatCannotStartEndsTheRenderWith100) {
+    for (const InProcess& p : {InProcess{&rollPlugin, roll::renderFrame}, InProcess{&pushPlugin, push::renderFrame}}) {
+        for (int failAt = 0; failAt <= floatThreadStarts; ++failAt) {
+            const std::string what = std::string(p.t->library) + " start " + std::to_string(failAt);
+            Host host;
+            host.giveParams(p.t->defaults.data(), p.t->defaults.size());
+            Clips clips(9, 6, PixelFormatBgraFloat);
+            clips.attach(host);
+            host.setProgress(1, 3);
+            host.record()->directionBits = 0x02;
+            const std::vector<uint8_t> before = clips.output.packedBytes();
+            int32_t result;
+            int starts, finished;
+            {
+                ThreadStarts threads(failAt);
+                result = p.renderFrame(host.recordHandle());
+                starts = ThreadStarts::starts();
+                finished = ThreadStarts::finished();
+            }
+            EXPECT_TRUE(balanced(host)) << what;
+            if (failAt == 0) {
+                EXPECT_EQ(0, result) << what;
+                EXPECT_EQ(floatThreadStarts, starts) << what;
+                EXPECT_EQ(starts, finished) << what;
+                continue;
+            }
+            EXPECT_EQ(100, result) << what;
+            // Everything that started has been joined: no thread outlives the render.
+            EXPECT_EQ(starts - 1, finished) << what;
+            // The output is written only by the last operation, which a failure before it
+            // never reaches.
+            if (failAt <= floatThreadStarts - 8) EXPECT_EQ(before, clips.output.packedBytes()) << what;
+        }
+    }
 }
 
 }  // namespace

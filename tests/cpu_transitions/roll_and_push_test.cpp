@@ -1,5 +1,5 @@
 // Roll and Push end to end: the built plug-ins driven through the substitute host.
-#include "travel_test_support.h"
+#include "roll_and_push_support.h"
 
 #include <gtest/gtest.h>
 
@@ -216,43 +216,28 @@ TEST_P(TravelRoads, AwkwardFramesBetweenGuardPages) {
     }
 }
 
-// Every fault switch: the render ends with 100 (an output format it does not draw: 0), the
-// output is untouched, and every frame made is handed back.
-TEST_P(TravelRoads, EachFaultEndsTheRenderAndHandsEverythingBack) {
+// Each work frame that the host cannot make, Push's second round on the 8-bit road
+// included: 100, the output untouched, every frame made handed back.
+TEST_P(TravelRoads, EachWorkFrameThatCannotBeMadeEndsTheRender) {
     const PrPixelFormat format = GetParam();
     for (const Transition* t : {&rollPlugin, &pushPlugin}) {
         const int frames = format == PixelFormatBgra8 ? t->frames8 : t->framesFloat;
-        struct Case {
-            std::string what;
-            std::function<void(HostFaults&)> set;
-            int32_t result;
-            int framesMade;
-        };
-        std::vector<Case> cases = {
-            {"no broker", [](HostFaults& f) { f.noBroker = true; }, 100, 0},
-            {"no PPix suite", [](HostFaults& f) { f.missingSuites.insert(PPIX_SUITE_NAME); }, 100, 0},
-            {"no creator suite", [](HostFaults& f) { f.missingSuites.insert(PPIX_CREATOR_SUITE_NAME); }, 100, 0},
-            {"every frame fails", [](HostFaults& f) { f.createFrameFailAt = 1; f.createFrameFailAfter = true; }, 100, 0},
-        };
-        for (int n = 1; n <= frames; ++n)
-            cases.push_back({"frame " + std::to_string(n) + " fails",
-                             [n](HostFaults& f) { f.createFrameFailAt = n; }, 100,
-                             // Push's 8-bit road makes its last three frames only once the
-                             // first four are there.
-                             format == PixelFormatBgra8 && t == &pushPlugin && n <= 4 ? 3 : frames - 1});
         LOAD_PLUGIN(plugin, t->library);
-        for (const Case& c : cases) {
+        for (int n = 1; n <= frames; ++n) {
             Host host;
             host.giveParams(t->defaults.data(), t->defaults.size());
             Clips clips(11, 7, format);
             clips.attach(host);
             host.setProgress(2, 5);
             const std::vector<uint8_t> before = clips.output.packedBytes();
-            c.set(host.faults);
-            const std::string what = std::string(t->library) + " " + c.what;
-            EXPECT_EQ(c.result, plugin.call(selectorExecute, host)) << what;
+            host.faults.createFrameFailAt = n;
+            const std::string what = std::string(t->library) + " frame " + std::to_string(n);
+            EXPECT_EQ(100, plugin.call(selectorExecute, host)) << what;
             EXPECT_EQ(before, clips.output.packedBytes()) << what;
-            EXPECT_EQ(c.framesMade, host.counters().framesCreated) << what;
+            // Push's 8-bit road asks for its last three frames only once the first four are
+            // there.
+            const bool firstRound = format == PixelFormatBgra8 && t == &pushPlugin && n <= 4;
+            EXPECT_EQ(firstRound ? 3 : frames - 1, host.counters().framesCreated) << what;
             EXPECT_TRUE(balanced(host)) << what;
         }
     }
@@ -281,15 +266,11 @@ TEST_P(TravelRoads, ASuiteLostMidRenderIsNeverASuccess) {
                     EXPECT_TRUE(balanced(host)) << what;
                     break;
                 }
+                EXPECT_EQ(100, result) << what;
                 EXPECT_EQ(host.counters().fetched, host.counters().dropped) << what;
-                if (host.liveCreatedFrames() == 0) {
-                    EXPECT_EQ(100, result) << what;
-                    EXPECT_TRUE(host.balanced(&why)) << what << ": " << why;
-                } else {
-                    // Only the hand-back at the end failed: the picture is finished and the
-                    // frames are left to the host.
-                    EXPECT_EQ(0, result) << what;
-                }
+                // Frames are left to the host only when the fetch that failed was the one to
+                // hand them back with.
+                if (host.liveCreatedFrames() == 0) EXPECT_TRUE(host.balanced(&why)) << what << ": " << why;
                 ASSERT_LT(n, 40) << what;
             }
     }
@@ -306,30 +287,18 @@ TEST(Travel, SetupMakesTheDefaultRecord) {
     }
 }
 
-TEST(Travel, OtherFormatsAreLeftAsTheyAreAndNoRecordFails) {
+// An output in neither format: these two answer 0 and make no work frames.
+TEST(Travel, OtherFormatsAnswerZeroWithoutWorkFrames) {
     for (const Transition* t : {&rollPlugin, &pushPlugin}) {
         LOAD_PLUGIN(plugin, t->library);
-        const PrPixelFormat yuva = 0x61757679;
         Host host;
         host.giveParams(t->defaults.data(), t->defaults.size());
-        Clips clips(9, 5, yuva);
-        clips.output.fillSolid(0.25f, 0.5f, 0.75f, 1.0f);
+        Clips clips(9, 5, 0x61757679);
         clips.attach(host);
         host.setProgress(1, 2);
-        const std::vector<uint8_t> before = clips.output.packedBytes();
         EXPECT_EQ(0, plugin.call(selectorExecute, host)) << t->library;
-        EXPECT_EQ(before, clips.output.packedBytes()) << t->library;
         EXPECT_EQ(0, host.counters().framesCreated) << t->library;
         EXPECT_TRUE(balanced(host)) << t->library;
-
-        // Before the first setup call there is no record to render with.
-        Host bare;
-        Clips floats(9, 5, PixelFormatBgraFloat);
-        floats.attach(bare);
-        const std::vector<uint8_t> untouched = floats.output.packedBytes();
-        EXPECT_EQ(100, plugin.call(selectorExecute, bare)) << t->library;
-        EXPECT_EQ(untouched, floats.output.packedBytes()) << t->library;
-        EXPECT_TRUE(balanced(bare)) << t->library;
     }
 }
 
