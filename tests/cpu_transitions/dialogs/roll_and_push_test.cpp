@@ -37,6 +37,8 @@ struct Exchange {
     Plugin plugin;
     Host host;
     explicit Exchange(const Dialog& d) : plugin(pluginPath(d.library)) {}
+    // Loaded, with the record of the first setup call.
+    bool ready() { return plugin.loaded() && plugin.call(selectorSetup, host) == 0 && host.params(); }
     int32_t run(const char* caption, const std::function<void(HWND)>& drive) {
         return shelltest::exchange(caption, [&] { return plugin.call(selectorSetup, host); },
                                    [&](HWND dialog) {
@@ -49,8 +51,7 @@ struct Exchange {
 TEST(TravelDialogs, ControlsShowTheRecordAndOkStoresThem) {
     for (const Dialog& d : dialogs) {
         Exchange x(d);
-        ASSERT_TRUE(x.plugin.loaded()) << x.plugin.error();
-        ASSERT_EQ(0, x.plugin.call(selectorSetup, x.host));
+        ASSERT_TRUE(x.ready()) << x.plugin.error();
         int32_t* w = x.host.params();
         w[0] = 1;
         w[d.easeWord] = 2;
@@ -95,8 +96,7 @@ TEST(TravelDialogs, ControlsShowTheRecordAndOkStoresThem) {
 TEST(TravelDialogs, AWordOutsideTheListSelectsNothingAndOkStoresMinusOne) {
     for (const Dialog& d : dialogs) {
         Exchange x(d);
-        ASSERT_TRUE(x.plugin.loaded()) << x.plugin.error();
-        ASSERT_EQ(0, x.plugin.call(selectorSetup, x.host));
+        ASSERT_TRUE(x.ready()) << x.plugin.error();
         int32_t* w = x.host.params();
         w[0] = 2;
         w[d.easeWord] = 7;
