@@ -40,3 +40,16 @@ ombrix_transition(cpu blur_to_color Ombrix_Blur_To_Color
   DESCRIPTION "Combines Blur and Dip to Color"
   TRAFFIC_8BIT "o>A A>M M>B B>M M>B B>M M>B B>A A>d"
   TRAFFIC_FLOAT "o>A A>M M>B B>M M>B B>M M>B B>d")
+ombrix_transition(cpu roll Ombrix_Roll
+  NAME "Ombrix Roll"
+  DESCRIPTION "Creates a rolling transition between A and B"
+  OPTIONS "0F 02"
+  TRAFFIC_8BIT "o>C C>A i>C C>B AB>C C>B B>A A>d"
+  TRAFFIC_FLOAT "o>A i>B AB>C C>B B>d")
+
+ombrix_transition(cpu push Ombrix_Push
+  NAME "Ombrix Push"
+  DESCRIPTION "Creates a smooth push transitions"
+  OPTIONS "0F 02"
+  TRAFFIC_8BIT "o>E i>F E>A F>B AB>C C>D D>G G>d"
+  TRAFFIC_FLOAT "o>A i>B AB>C C>D D>d")

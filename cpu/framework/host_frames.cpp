@@ -40,6 +40,7 @@ OutputInfo readOutputInfo(EffectRecord** record) {
     SuiteScope scope(record, PPIX_SUITE_NAME, ppixSuiteVersion);
     info.hadBroker = scope.hadBroker();
     if (const PPixSuite* ppix = scope.ppix()) {
+        info.hadPixelSuite = true;
         PrPixelFormat format = PixelFormatUnknown;
         uint32_t num = 1, den = 1;
         ppix->framePixelFormat((*record)->outputFrame, &format);

@@ -50,6 +50,7 @@ RECT outputBounds(EffectRecord** record);
 // What a render needs to know of its output frame before it starts.
 struct OutputInfo {
     bool hadBroker = false;
+    bool hadPixelSuite = false;                 // the PPix suite could be had
     PrPixelFormat format = PixelFormatUnknown;  // stays unknown when the PPix suite is missing
     float aspect = 1.0f;                        // numerator / denominator, single precision
 };

@@ -40,6 +40,10 @@ const LibraryValues libraries[] = {
      "Creates a smooth flash transition", 0x00, 0x00, 16, 16},
     {"Ombrix_Blur_To_Color.prm", "Ombrix Blur to Color", "Ombrix Blur to Color", "Brindlewox",
      "Combines Blur and Dip to Color", 0x00, 0x00, 24, 24},
+    {"Ombrix_Roll.prm", "Ombrix Roll", "Ombrix Roll", "Brindlewox",
+     "Creates a rolling transition between A and B", 0x0F, 0x02, 16, 16},
+    {"Ombrix_Push.prm", "Ombrix Push", "Ombrix Push", "Brindlewox",
+     "Creates a smooth push transitions", 0x0F, 0x02, 16, 16},
 };
 
 // Every plug-in the build put beside the tests.

@@ -1,0 +1,63 @@
+// Push's render: the incoming clip pushes the outgoing one out of the frame in one pass along
+// the eased progress, smeared along the travel by a blur that swells in the middle.
+#include "push_render.h"
+
+#include "push_params.h"
+
+#include "alpha_subcolor.h"
+#include "convert.h"
+#include "ease_curve.h"
+#include "host_frames.h"
+#include "motion_blur.h"
+#include "shift_join.h"
+#include "two_clip_subcolor.h"
+
+namespace push {
+
+int32_t renderFrame(EffectRecord** record) {
+    PushParams p;
+    if (!readParams(record, &p)) return renderFailed;
+    const float bf = float(p.blur) / 200.0f;
+
+    const RECT bounds = outputBounds(record);
+    const OutputInfo out = readOutputInfo(record);
+    if (!out.hadBroker) return renderFailed;
+    if (!out.hadPixelSuite) return renderFailed;
+    // Any other format is left as it is.
+    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderDone;
+    const float te = easedProgress(p.ease, renderProgress(record));
+
+    // O and I: the clips after the alpha subcolour; J: their join; T: the blur's temporary.
+    WorkFrames work(record, bounds);
+    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
+    const PPixHand o = work[0], i = work[1], j = work[2], t = work[3];
+    const EffectRecord& r = **record;
+    const uint8_t direction = r.directionBits;
+
+    bool done;
+    if (out.format == PixelFormatBgra8) {
+        // CO and CI: the converted clips; F: the finished picture before it goes back to 8
+        // bits. The conversion makes every pixel opaque, so the subcolour changes nothing here.
+        if (!work.create(3)) return renderFailed;
+        const PPixHand co = work[4], ci = work[5], f = work[6];
+        done = convert8To32f(record, r.outgoingFrame, co, &bounds) &&
+               convert8To32f(record, r.incomingFrame, ci, &bounds) &&
+               alphaSubcolor(record, co, o, &bounds, out.format, p.alphaSubcolor) &&
+               alphaSubcolor(record, ci, i, &bounds, out.format, p.alphaSubcolor) &&
+               shiftJoinByDirection(record, o, i, j, &bounds, out.format, direction, te) &&
+               motionBlurByDirection(record, j, f, &bounds, out.format, direction, p.motionBlur,
+                                     bf, te, out.aspect, t) &&
+               convert32fTo8(record, f, r.outputFrame, &bounds);
+    } else {
+        done = alphaSubcolorTwoClips(record, r.outgoingFrame, o, r.incomingFrame, i, &bounds,
+                                     out.format, p.alphaSubcolor) &&
+               shiftJoinByDirection(record, o, i, j, &bounds, out.format, direction, te) &&
+               motionBlurByDirection(record, j, r.outputFrame, &bounds, out.format, direction,
+                                     p.motionBlur, bf, te, out.aspect, t);
+    }
+    // Without a broker at the end the frames cannot be handed back: that is a failure too.
+    const bool handedBack = work.dispose();
+    return done && handedBack ? renderDone : renderFailed;
+}
+
+}  // namespace push
