@@ -39,3 +39,16 @@ bool launchLayerBaseOutput(EffectRecord** record, PPixHand layer, PPixHand base,
                                     px[1].stride, px[2].pixels, px[2].stride, bounds, band, args...));
     });
 }
+
+// TEMPORARY until the framework's shape lands: source to destination with the bounds.
+template <class Worker, class... Args>
+bool launchSourceToDestinationInBounds(EffectRecord** record, PPixHand source, PPixHand destination,
+                                       const RECT* bounds, Worker worker, Args... args) {
+    FramePixels px[2];
+    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
+        return false;
+    return runFourBands([&](int band) {
+        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
+                                    px[1].stride, bounds, band, args...));
+    });
+}

@@ -1,0 +1,132 @@
+#include "chaos_operations.h"
+
+#include "band_operations.h"
+#include "blend.h"
+#include "float_frame.h"
+#include "window_resample.h"
+
+#include <algorithm>
+
+float remapProgress(float t, float c) {
+    if (c > t) return t * (0.5f / c);
+    if (c == 1.0f) return t * 0.5f;
+    return 1.0f - (1.0f - t) * (0.5f / (1.0f - c));
+}
+
+ChaosFrame chaosFrame(const ChaosParams& p, float t) {
+    const float* T = chaosTable;
+    const float k = float(std::clamp(p.chaos, 0, 100)) / 60.0f;
+    const float c = (float(p.centerOfTransition) + 50.0f) / 100.0f;
+    const float h = float(p.hVsV) / 100.0f;
+    const int pattern = std::clamp(p.pattern, 1, 20);
+
+    ChaosFrame f;
+    f.tableIndex = int(300.0f * t);
+    const int i = f.tableIndex;
+    const float tr = remapProgress(t, c);
+    const float scaled = 1000.0f * T[i];
+    f.alongX = scaled - floorFloat(scaled) > h;
+    const float q = T[i + pattern];
+    f.incomingAmount = k * ((1.0f - tr) / 2.0f + q / 2.0f);
+    f.outgoingAmount = k * (tr / 2.0f + q / 2.0f);
+    f.rgbSplit = std::clamp(p.rgbSplit, 0, 100);
+
+    const float v = T[i + pattern + 7];
+    f.overlayAmount = 0.5f + 0.5f * q;
+    f.overlayIncoming = !(v < 0.5f);
+    f.mixWeight = f.overlayIncoming ? 1.0f - T[i + pattern + 9] * T[i + pattern + 8]
+                                    : clampUnit(0.14f * v - 0.07f + v + v);
+    return f;
+}
+
+ChaosWindow chaosWindow(int length, float amount, int tableIndex, int rgbSplit) {
+    const float* T = chaosTable + tableIndex;
+    const float s = float(rgbSplit) / 100.0f;
+    const float m = (T[1] + T[2] + T[3]) / 3.0f;
+    const float common = floorFloat((100.0f * m) * (1.0f - s));
+    const ResampleWindow w = resampleWindow(length, amount * T[6] + 1.0f);
+    auto start = [&](int j) {
+        const int offset = int(floorFloat((100.0f * s) * T[j]) + common) - 50;
+        return windowStart(length, w.visible, offset);
+    };
+    return {start(1), start(2), start(3), w.step};
+}
+
+namespace {
+
+void chaosResampleBand(const float* source, int sourceStride, float* destination,
+                       int destinationStride, int width, int height, Axis axis, int bandIndex,
+                       float amount, int tableIndex, int rgbSplit) {
+    const ChaosWindow w =
+        chaosWindow(axis == Axis::y ? height : width, amount, tableIndex, rgbSplit);
+    windowResampleBand(source, sourceStride, destination, destinationStride, width, height, axis,
+                       bandIndex, ChannelStarts{w.blue, w.green, w.red, 0, true}, w.step);
+}
+
+}  // namespace
+
+void chaosResampleYBand(const float* source, int sourceStride, float* destination,
+                        int destinationStride, const RECT* bounds, int bandIndex, float amount,
+                        int tableIndex, int rgbSplit) {
+    chaosResampleBand(source, sourceStride, destination, destinationStride, bounds->right,
+                      bounds->bottom, Axis::y, bandIndex, amount, tableIndex, rgbSplit);
+}
+
+void chaosResampleXBand(const float* source, int sourceStride, float* destination,
+                        int destinationStride, const RECT* bounds, int bandIndex, float amount,
+                        int tableIndex, int rgbSplit) {
+    chaosResampleBand(source, sourceStride, destination, destinationStride, bounds->right,
+                      bounds->bottom, Axis::x, bandIndex, amount, tableIndex, rgbSplit);
+}
+
+bool chaosResampleY(EffectRecord** record, PPixHand source, PPixHand destination,
+                    const RECT* bounds, PrPixelFormat, float amount, int tableIndex, int rgbSplit) {
+    return launchSourceToDestinationInBounds(record, source, destination, bounds,
+                                             chaosResampleYBand, amount, tableIndex, rgbSplit);
+}
+
+bool chaosResampleX(EffectRecord** record, PPixHand source, PPixHand destination,
+                    const RECT* bounds, PrPixelFormat, float amount, int tableIndex, int rgbSplit) {
+    return launchSourceToDestinationInBounds(record, source, destination, bounds,
+                                             chaosResampleXBand, amount, tableIndex, rgbSplit);
+}
+
+void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
+                    float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
+    const DecodedBlend d = decodeBlendCode(code);
+    forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
+                     bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
+                         const float baseAlpha = b[channelA];
+                         blendPixel(d.mode, d.amount, l, b, o);
+                         if (d.mode == blendScreen) o[channelA] = baseAlpha;
+                     });
+}
+
+namespace {
+// TEMPORARY until the framework's per-pixel rule lands.
+inline bool transparentBlack(const float* p) {
+    return p[0] == 0.0f && p[1] == 0.0f && p[2] == 0.0f && p[3] == 0.0f;
+}
+inline void dissolvePixel(const float* a, const float* b, float* o, float weight) {
+    const float u = 1.0f - weight;
+    const float alpha = a[3] * u + b[3] * weight;
+    if (transparentBlack(a)) { o[0] = b[0]; o[1] = b[1]; o[2] = b[2]; o[3] = alpha; return; }
+    if (transparentBlack(b)) { o[0] = a[0]; o[1] = a[1]; o[2] = a[2]; o[3] = alpha; return; }
+    for (int c = 0; c < 4; ++c) o[c] = a[c] * u + b[c] * weight;
+}
+}  // namespace
+
+bool crossDissolveOneThread(EffectRecord** record, PPixHand first, PPixHand second,
+                            PPixHand destination, const RECT* bounds, PrPixelFormat, float weight) {
+    FramePixels px[3];
+    if (!fetchFramePixels(record, {{first, frameAccessRead}, {second, frameAccessRead},
+                                   {destination, frameAccessWrite}}, px))
+        return false;
+    for (int y = 0; y < bounds->bottom; ++y) {
+        const float* a = pixelRow(px[0].pixels, px[0].stride, y);
+        const float* b = pixelRow(px[1].pixels, px[1].stride, y);
+        float* o = pixelRow(px[2].pixels, px[2].stride, y);
+        for (int x = 0; x < bounds->right; ++x) dissolvePixel(a + 4 * x, b + 4 * x, o + 4 * x, weight);
+    }
+    return true;
+}
