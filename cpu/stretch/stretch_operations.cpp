@@ -1,6 +1,9 @@
 #include "stretch_operations.h"
 
+#include "alpha_subcolor.h"
 #include "band_operations.h"
+#include "blur_length.h"
+#include "box_blur.h"
 #include "float_frame.h"
 #include "window_resample.h"
 
@@ -33,8 +36,8 @@ StretchFrame stretchFrame(const StretchParams& p, float t, int width, int height
     f.centre = std::clamp(p.centerOfZoom, -50, 50);
     f.scale = e2 * float(f.zoom) / 100.0f + 1.0f;
     const float blur = float(p.blurAmount) / 200.0f;
-    f.blurX = truncateToInt32(float(width) * blur * e2);
-    f.blurY = truncateToInt32(float(height) * blur * e2);
+    f.blurX = blurLengthFrom(float(width) * blur * e2);
+    f.blurY = blurLengthFrom(float(height) * blur * e2);
     f.weight = dissolveWeight(t, float(p.dissolveLength) / 100.0f);
     f.alongX = (directionBits & 0x0A) != 0;
     return f;
@@ -76,4 +79,34 @@ bool stretchY(EffectRecord** record, PPixHand source, PPixHand destination, cons
               PrPixelFormat, float scale, int centre) {
     return stretchAlong(record, source, destination, bounds, bounds->bottom, scale, centre,
                         stretchYBand);
+}
+
+namespace {
+
+typedef bool (*Pass)(EffectRecord**, PPixHand, PPixHand, const RECT*, PrPixelFormat, int);
+typedef bool (*Stretch)(EffectRecord**, PPixHand, PPixHand, const RECT*, PrPixelFormat, float, int);
+
+bool stretchClip(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
+                 const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color,
+                 Pass pass, Stretch stretch) {
+    const int zoom = packedZoom & 0xFF;
+    const int centre = (packedZoom - zoom) >> 8;
+    const PrPixelFormat format = PixelFormatBgraFloat;
+    return alphaSubcolor(record, source, work, bounds, format, color) &&
+           pass(record, work, scratch, bounds, format, (blurLength >> 3) * 2 + 1) &&
+           stretch(record, scratch, work, bounds, format, (e + e) * float(zoom) / 100.0f + 1.0f, centre);
+}
+
+}  // namespace
+
+bool stretchClipX(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
+                  const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color) {
+    return stretchClip(record, source, work, scratch, bounds, e, blurLength, packedZoom, color,
+                       boxPassHorizontal, stretchX);
+}
+
+bool stretchClipY(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
+                  const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color) {
+    return stretchClip(record, source, work, scratch, bounds, e, blurLength, packedZoom, color,
+                       boxPassVertical, stretchY);
 }

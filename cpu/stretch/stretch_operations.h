@@ -40,3 +40,14 @@ bool stretchX(EffectRecord** record, PPixHand source, PPixHand destination, cons
               PrPixelFormat format, float scale, int centre);
 bool stretchY(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
               PrPixelFormat format, float scale, int centre);
+
+// Prepares one clip in the float path, on a thread of its own: alpha subcolour from `source`
+// into `work`, a blur pass of (blurLength >> 3) x 2 + 1 along the axis into `scratch`, then
+// the stretch back into `work`. packedZoom = centre x 256 + zoom (zoom 0..250). False when an
+// operation could not be done.
+bool stretchClipX(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
+                  const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color);
+bool stretchClipY(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
+                  const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color);
+
+inline int packZoom(int zoom, int centre) { return centre * 256 + zoom; }
