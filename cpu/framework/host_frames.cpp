@@ -59,7 +59,7 @@ float renderProgress(EffectRecord** record) {
 bool WorkFrames::create(int count) {
     SuiteScope scope(record_, PPIX_CREATOR_SUITE_NAME, ppixCreatorSuiteVersion);
     const PPixCreatorSuite* creator = scope.creator();
-    if (!creator || count > maxFrames) return false;
+    if (!creator || count < 0 || count > maxFrames - count_) return false;
     // Every frame of a render is addressed from (0, 0) to (right, bottom): ask for frames that
     // large even when the output's bounds start elsewhere.
     const RECT size = {0, 0, bounds_.right, bounds_.bottom};
@@ -67,19 +67,19 @@ bool WorkFrames::create(int count) {
     for (int i = 0; i < count; ++i) {
         PPixHand frame = nullptr;
         creator->createFrame(&frame, frameAccessOutput, PixelFormatBgraFloat, &size);
-        frames_[i] = frame;
+        frames_[count_++] = frame;
         all = all && frame;
     }
-    count_ = count;
     return all;
 }
 
-void WorkFrames::dispose() {
-    if (count_ == 0) return;
+bool WorkFrames::dispose() {
+    if (count_ == 0) return true;
     SuiteScope scope(record_, PPIX_SUITE_NAME, ppixSuiteVersion);
     if (const PPixSuite* ppix = scope.ppix())
         for (int i = 0; i < count_; ++i)
             if (frames_[i]) ppix->disposeFrame(frames_[i]);
     for (int i = 0; i < count_; ++i) frames_[i] = nullptr;
     count_ = 0;
+    return scope.hadBroker();
 }

@@ -41,7 +41,7 @@ const DialogItem testItems[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Test Dialog", testWords, 280, 90, testItems);
+const CpuTransition cpuTransition = describeTransition("Test Dialog", testWords, 280, 90, testItems, nullptr);
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST(DialogTemplate, RefusesTextsPastTheirLimitAndTemplatesPastTheBlock) {
     const DialogItem longTitle[] = {{StaticClass, PlainItemStyle, 0, 0, 1, 1, 200,
                                      "a title of more than ten units", 10}};
     EXPECT_EQ(0u, buildDialogTemplate(b.data(), dialogTemplateBytes, "x",
-                                      describeTransition("x", testWords, 10, 10, longTitle)));
+                                      describeTransition("x", testWords, 10, 10, longTitle, nullptr)));
 
     std::vector<DialogItem> many(40, DialogItem{StaticClass, PlainItemStyle, 0, 0, 1, 1, 200,
                                                 "a label of some length", 150});
