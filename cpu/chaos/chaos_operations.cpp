@@ -2,6 +2,7 @@
 
 #include "band_operations.h"
 #include "blend.h"
+#include "cross_dissolve.h"
 #include "float_frame.h"
 #include "window_resample.h"
 
@@ -102,31 +103,8 @@ void chaosBlendBand(const float* layer, int layerStride, const float* base, int 
                      });
 }
 
-namespace {
-// TEMPORARY until the framework's per-pixel rule lands.
-inline bool transparentBlack(const float* p) {
-    return p[0] == 0.0f && p[1] == 0.0f && p[2] == 0.0f && p[3] == 0.0f;
-}
-inline void dissolvePixel(const float* a, const float* b, float* o, float weight) {
-    const float u = 1.0f - weight;
-    const float alpha = a[3] * u + b[3] * weight;
-    if (transparentBlack(a)) { o[0] = b[0]; o[1] = b[1]; o[2] = b[2]; o[3] = alpha; return; }
-    if (transparentBlack(b)) { o[0] = a[0]; o[1] = a[1]; o[2] = a[2]; o[3] = alpha; return; }
-    for (int c = 0; c < 4; ++c) o[c] = a[c] * u + b[c] * weight;
-}
-}  // namespace
-
 bool crossDissolveOneThread(EffectRecord** record, PPixHand first, PPixHand second,
                             PPixHand destination, const RECT* bounds, PrPixelFormat, float weight) {
-    FramePixels px[3];
-    if (!fetchFramePixels(record, {{first, frameAccessRead}, {second, frameAccessRead},
-                                   {destination, frameAccessWrite}}, px))
-        return false;
-    for (int y = 0; y < bounds->bottom; ++y) {
-        const float* a = pixelRow(px[0].pixels, px[0].stride, y);
-        const float* b = pixelRow(px[1].pixels, px[1].stride, y);
-        float* o = pixelRow(px[2].pixels, px[2].stride, y);
-        for (int x = 0; x < bounds->right; ++x) dissolvePixel(a + 4 * x, b + 4 * x, o + 4 * x, weight);
-    }
-    return true;
+    return launchLayerBaseOutputHere(record, first, second, destination, bounds,
+                                     crossDissolveBand, weight);
 }

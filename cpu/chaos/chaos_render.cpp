@@ -1,17 +1,19 @@
 // Chaos's render: both clips zoomed along one axis with their colour channels shifted apart,
 // one of them overlaid with its own unzoomed picture, and the two mixed, every choice read
 // from the fixed table at a position that moves with the progress.
+#include "chaos_render.h"
+
 #include "chaos_operations.h"
-#include "cpu_plugin.h"
 
 #include "band_operations.h"
 #include "blend.h"
 #include "convert.h"
 #include "host_frames.h"
+#include "side_thread.h"
+
+namespace chaos {
 
 namespace {
-
-enum : int32_t { renderDone = 0, renderFailed = 100 };
 
 typedef bool (*ChaosResample)(EffectRecord**, PPixHand, PPixHand, const RECT*, PrPixelFormat,
                               float, int, int);
@@ -20,8 +22,8 @@ typedef bool (*ChaosResample)(EffectRecord**, PPixHand, PPixHand, const RECT*, P
 
 int32_t renderFrame(EffectRecord** record) {
     // Without a parameter record (no setup call yet) there is nothing to render with.
-    if (!(*record)->paramsHandle || !*(*record)->paramsHandle) return renderFailed;
-    const ChaosParams p = *reinterpret_cast<const ChaosParams*>(*(*record)->paramsHandle);
+    ChaosParams p;
+    if (!readParams(record, &p)) return renderFailed;
 
     const RECT bounds = outputBounds(record);
     const OutputInfo out = readOutputInfo(record);
@@ -40,17 +42,24 @@ int32_t renderFrame(EffectRecord** record) {
 
     bool done = !eightBit || (convert8To32f(record, r.incomingFrame, b, &bounds) &&
                               convert8To32f(record, r.outgoingFrame, a, &bounds));
-    done = done &&
-           resample(record, incoming, n, &bounds, out.format, f.incomingAmount, f.tableIndex, f.rgbSplit) &&
-           resample(record, outgoing, m, &bounds, out.format, f.outgoingAmount, f.tableIndex, f.rgbSplit);
+    if (done) {
+        // In float the two resamples run side by side, each on a thread of its own.
+        const SideBody zoomIncoming = boost::bind(resample, record, incoming, n, &bounds, out.format,
+                                                  f.incomingAmount, f.tableIndex, f.rgbSplit);
+        const SideBody zoomOutgoing = boost::bind(resample, record, outgoing, m, &bounds, out.format,
+                                                  f.outgoingAmount, f.tableIndex, f.rgbSplit);
+        done = eightBit ? zoomIncoming() && zoomOutgoing() : runSideBySide(zoomIncoming, zoomOutgoing);
+    }
     // The overlay writes into its own base: each output pixel needs only the pixels under it.
     const PPixHand layer = f.overlayIncoming ? incoming : outgoing;
     const PPixHand base = f.overlayIncoming ? n : m;
-    done = done && launchLayerBaseOutput(record, layer, base, base, &bounds, chaosBlendBand,
-                                         blendCode(blendOverlay, f.overlayAmount));
+    done = done && blendFramesWith(record, layer, base, base, &bounds, out.format, blendOverlay,
+                                   f.overlayAmount, chaosBlendBand);
     const PPixHand mixed = eightBit ? a : r.outputFrame;
     done = done && crossDissolveOneThread(record, m, n, mixed, &bounds, out.format, f.mixWeight) &&
            (!eightBit || convert32fTo8(record, a, r.outputFrame, &bounds));
     work.dispose();
     return done ? renderDone : renderFailed;
 }
+
+}  // namespace chaos

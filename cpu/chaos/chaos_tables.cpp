@@ -1,5 +1,6 @@
 // Chaos's parameter record with its defaults and sliders, and its settings dialog.
 #include "chaos_params.h"
+#include "chaos_render.h"
 #include "cpu_transition.h"
 
 #include <cstddef>
@@ -45,4 +46,4 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Ombrix Chaos", words, 300, 168, items);
+const CpuTransition cpuTransition = describeTransition("Ombrix Chaos", words, 300, 168, items, chaos::renderFrame);

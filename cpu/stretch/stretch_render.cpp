@@ -1,7 +1,8 @@
 // Stretch's render: both clips stretched along one axis about a chosen centre and blurred
 // along it, by amounts that swell to the middle of the transition and back, while a cross
 // dissolve inside a window around the middle hands the picture to the incoming clip.
-#include "cpu_plugin.h"
+#include "stretch_render.h"
+
 #include "stretch_operations.h"
 
 #include "box_blur.h"
@@ -10,20 +11,17 @@
 #include "host_frames.h"
 #include "side_thread.h"
 
-namespace {
-
-enum : int32_t { renderDone = 0, renderFailed = 100 };
-
-}  // namespace
+namespace stretch {
 
 int32_t renderFrame(EffectRecord** record) {
     // Without a parameter record (no setup call yet) there is nothing to render with.
-    if (!(*record)->paramsHandle || !*(*record)->paramsHandle) return renderFailed;
-    const StretchParams p = *reinterpret_cast<const StretchParams*>(*(*record)->paramsHandle);
+    StretchParams p;
+    if (!readParams(record, &p)) return renderFailed;
 
     const RECT bounds = outputBounds(record);
     const OutputInfo out = readOutputInfo(record);
     if (!out.hadBroker) return renderFailed;
+    if (out.format == PixelFormatUnknown) return renderFailed;  // no PPix suite
     // Another format is left untouched; no work frames are made for it.
     if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderDone;
     EffectRecord& r = **record;
@@ -60,3 +58,5 @@ int32_t renderFrame(EffectRecord** record) {
     work.dispose();
     return done ? renderDone : renderFailed;
 }
+
+}  // namespace stretch

@@ -1,5 +1,6 @@
 // Stretch's parameter record with its defaults and controls, and its settings dialog.
 #include "stretch_params.h"
+#include "stretch_render.h"
 #include "cpu_transition.h"
 
 #include <cstddef>
@@ -44,4 +45,4 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Ombrix Stretch", words, 300, 176, items);
+const CpuTransition cpuTransition = describeTransition("Ombrix Stretch", words, 300, 176, items, stretch::renderFrame);

@@ -187,7 +187,7 @@ TEST(ChaosBlend, OverlayKeepsBaseAlphaAndMayWriteItsBase) {
     allBands([&](int b) {
         chaosBlendBand(layer.data.data(), layer.stride, base.data.data(), base.stride, base.data.data(), base.stride, &bounds, b, 70.9f);
     });
-    EXPECT_TRUE(base == out);
+    EXPECT_EQ(out.data, base.data);
     // Screen keeps the base alpha here; every other mode blends as the framework's worker.
     Frame layer2(6, 5), base2(6, 5), ours(6, 5), reference(6, 5);
     layer2.randomize(3);

@@ -1,41 +1,12 @@
-// Float frames held in vectors for the kernel tests, and the zoom windows written out the
-// long way, one formula step at a time, to hold the kernels against.
+// The zoom windows written out the long way, one formula step at a time, to hold the kernels
+// against, and a frame turned on its side.
 #pragma once
 
-#include <cstddef>
-#include <random>
+#include "kernel_frame.h"
+
 #include <vector>
 
 namespace kerneltest {
-
-// `width` pixels a row, rows `stride` floats apart; the padding holds -7.
-struct Frame {
-    int width, height, stride;
-    std::vector<float> data;
-    Frame(int w, int h, int padFloats = 0)
-        : width(w), height(h), stride(4 * w + padFloats), data(size_t(stride) * h, -7.0f) {}
-    float* px(int x, int y) { return &data[size_t(y) * stride + 4 * x]; }
-    const float* px(int x, int y) const { return &data[size_t(y) * stride + 4 * x]; }
-    void randomize(unsigned seed) {
-        std::mt19937 gen(seed);
-        std::uniform_real_distribution<float> d(0.0f, 1.0f);
-        for (int y = 0; y < height; ++y)
-            for (int i = 0; i < 4 * width; ++i) data[size_t(y) * stride + i] = d(gen);
-    }
-    Frame transposed() const {
-        Frame t(height, width);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 4; ++c) t.px(y, x)[c] = px(x, y)[c];
-        return t;
-    }
-    bool operator==(const Frame& o) const { return width == o.width && height == o.height && data == o.data; }
-};
-
-template <class Worker>
-void allBands(Worker worker) {
-    for (int b = 0; b < 4; ++b) worker(b);
-}
 
 // The source sample of every output sample of a window, as the formulas give it: n source
 // samples from `start`, the running sum of n / length truncated.
@@ -53,5 +24,14 @@ inline std::vector<int> formulaSamples(int length, int n, int start) {
 }
 
 inline int formulaStart(int length, int n, int shift) { return (((length - n) * (shift + 50)) / 50) >> 1; }
+
+// Columns become rows; the result is packed.
+inline Frame transposed(Frame& f) {
+    Frame t(f.height, f.width);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            for (int c = 0; c < 4; ++c) t.px(y, x)[c] = f.px(x, y)[c];
+    return t;
+}
 
 }  // namespace kerneltest

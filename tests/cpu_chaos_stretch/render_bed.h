@@ -1,18 +1,15 @@
-// Rendering one frame of a built plug-in through the substitute host, with the checks every
-// render must pass: suites and frames balanced, row padding untouched.
+// One frame of a built plug-in through the substitute host, with the checks every render must
+// pass (suites and frames balanced, row padding untouched), and host pixels as floats.
 #pragma once
 
-#include "sample_pictures.h"
-#include "substitute_host.h"
-
-#include <gtest/gtest.h>
+#include "cpu_fixture.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace renderbed {
 
-using namespace subhost;
+using namespace cputest;
 
 struct Render {
     std::vector<int32_t> words;
@@ -20,32 +17,19 @@ struct Render {
     uint8_t directionBits = 0;
 };
 
-// Three frames of one size and format, with the sample clips.
-struct Clips {
-    HostFrame outgoing, incoming, output;
-    Clips(int width, int height, PrPixelFormat format, int rowBytes = 0, GuardEdge edge = GuardEdge::end)
-        : outgoing(width, height, format, rowBytes, edge),
-          incoming(width, height, format, rowBytes, edge),
-          output(width, height, format, rowBytes, edge) {
-        paintSampleClip(outgoing, 0);
-        paintSampleClip(incoming, 1);
-    }
-};
-
 inline int32_t render(Plugin& plugin, Clips& clips, const Render& r) {
     Host host;
     host.giveParams(r.words.data(), r.words.size());
-    host.setFrames(&clips.outgoing, &clips.incoming, &clips.output);
+    clips.attach(host);
     host.setProgress(r.numerator, r.denominator);
     host.record()->directionBits = r.directionBits;
     const int32_t result = plugin.call(selectorExecute, host);
-    std::string why;
-    EXPECT_TRUE(host.balanced(&why)) << why;
+    EXPECT_TRUE(balanced(host));
     EXPECT_TRUE(clips.output.paddingIntact());
     return result;
 }
 
-// A host frame's pixels as packed floats (8-bit ones as the 8-bit converter reads them:
+// A host frame's pixels, packed, as floats (8-bit ones as the 8-bit converter reads them:
 // value / 255, opaque).
 inline std::vector<float> floatsOf(const HostFrame& f) {
     std::vector<float> out(size_t(f.width()) * f.height() * 4);

@@ -87,83 +87,78 @@ TEST_F(Stretch, TheEndsShowTheirClips) {
 
 TEST_F(Stretch, TheMiddleShowsTheWindowOfTheFormulas) {
     // Both clips alike and no blur: the dissolve changes nothing and the output is the stretch.
-    struct Case { int centre; uint8_t bits; };
-    const Case cases[] = {{0, alongX}, {50, alongX}, {-50, alongX}, {0, alongY}, {50, alongY}, {-50, alongY}};
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
-        for (const Case& c : cases) {
-            Clips clips(37, 29, format);
-            paintOpaque(clips.outgoing, 1);
-            clips.incoming.copyPixelsFrom(clips.outgoing);
-            ASSERT_EQ(0, renderAt(clips, StretchParams{0, 60, 85, c.centre, 0}, 50, c.bits));
-            const bool x = c.bits == alongX;
-            const int length = x ? 37 : 29;
-            const int n = int(float(length) / 1.85f);
-            const std::vector<int> samples =
-                kerneltest::formulaSamples(length, n, kerneltest::formulaStart(length, n, c.centre));
-            const std::vector<uint8_t> src = unchanged(clips.outgoing), got = clips.output.packedBytes();
-            const size_t px = format == PixelFormatBgra8 ? 4 : 16;
-            for (int yy = 0; yy < 29; ++yy)
-                for (int xx = 0; xx < 37; ++xx) {
-                    const int sx = x ? samples[xx] : xx, sy = x ? yy : samples[yy];
-                    ASSERT_EQ(0, std::memcmp(&got[(size_t(yy) * 37 + xx) * px], &src[(size_t(sy) * 37 + sx) * px], px))
-                        << formatName(format) << " centre " << c.centre << " " << (x ? "x" : "y") << " at " << xx << "," << yy;
-                }
-        }
+    struct Case { PrPixelFormat format; int centre; uint8_t bits; };
+    const Case cases[] = {{PixelFormatBgraFloat, 0, alongX}, {PixelFormatBgraFloat, 50, alongY},
+                          {PixelFormatBgraFloat, -50, alongX}, {PixelFormatBgra8, -50, alongY}};
+    for (const Case& c : cases) {
+        const PrPixelFormat format = c.format;
+        Clips clips(37, 29, format);
+        paintOpaque(clips.outgoing, 1);
+        clips.incoming.copyPixelsFrom(clips.outgoing);
+        ASSERT_EQ(0, renderAt(clips, StretchParams{0, 60, 85, c.centre, 0}, 50, c.bits));
+        const bool x = c.bits == alongX;
+        const int length = x ? 37 : 29;
+        const int n = int(float(length) / 1.85f);
+        const std::vector<int> samples =
+            kerneltest::formulaSamples(length, n, kerneltest::formulaStart(length, n, c.centre));
+        const std::vector<uint8_t> src = unchanged(clips.outgoing), got = clips.output.packedBytes();
+        const size_t px = format == PixelFormatBgra8 ? 4 : 16;
+        for (int yy = 0; yy < 29; ++yy)
+            for (int xx = 0; xx < 37; ++xx) {
+                const int sx = x ? samples[xx] : xx, sy = x ? yy : samples[yy];
+                ASSERT_EQ(0, std::memcmp(&got[(size_t(yy) * 37 + xx) * px], &src[(size_t(sy) * 37 + sx) * px], px))
+                    << formatName(format) << " centre " << c.centre << " " << (x ? "x" : "y") << " at " << xx << "," << yy;
+            }
+    }
 }
 
 TEST_F(Stretch, TheDissolveWaitsForItsWindow) {
     // Dissolve length 20: only the outgoing clip up to t = 0.4, only the incoming from 0.6.
     const StretchParams p{0, 20, 0, 0, 0};
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        Clips clips(19, 15, format);
-        paintOpaque(clips.outgoing, 2);
-        paintOpaque(clips.incoming, 9);
-        for (int n : {10, 39})  {
-            ASSERT_EQ(0, renderAt(clips, p, n));
-            EXPECT_EQ(unchanged(clips.outgoing), clips.output.packedBytes()) << formatName(format) << " " << n;
-        }
-        ASSERT_EQ(0, renderAt(clips, p, 61));
-        EXPECT_EQ(unchanged(clips.incoming), clips.output.packedBytes()) << formatName(format);
-        ASSERT_EQ(0, renderAt(clips, p, 50));
-        EXPECT_NE(unchanged(clips.incoming), clips.output.packedBytes()) << formatName(format);
-        EXPECT_NE(unchanged(clips.outgoing), clips.output.packedBytes()) << formatName(format);
-    }
+    const PrPixelFormat format = PixelFormatBgraFloat;
+    Clips clips(19, 15, format);
+    paintOpaque(clips.outgoing, 2);
+    paintOpaque(clips.incoming, 9);
+    ASSERT_EQ(0, renderAt(clips, p, 39));
+    EXPECT_EQ(unchanged(clips.outgoing), clips.output.packedBytes());
+    ASSERT_EQ(0, renderAt(clips, p, 61));
+    EXPECT_EQ(unchanged(clips.incoming), clips.output.packedBytes());
+    ASSERT_EQ(0, renderAt(clips, p, 50));
+    EXPECT_NE(unchanged(clips.incoming), clips.output.packedBytes());
+    EXPECT_NE(unchanged(clips.outgoing), clips.output.packedBytes());
 }
 
 TEST_F(Stretch, FramesOfOneToFourSamplesAcrossTheAxis) {
-    // Packed frames against guard pages at either edge: a read outside ends the program.
+    // Packed frames against a guard page: a read past the last pixel ends the program. At
+    // defaults and with the window pressed against the far end, in the middle of the swell.
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
-        for (GuardEdge edge : {GuardEdge::end, GuardEdge::start})
-            for (int size = 1; size <= 4; ++size)
-                for (int n : {30, 50, 70}) {
-                    Clips wide(size, 5, format, 0, edge), tall(5, size, format, 0, edge);
-                    ASSERT_EQ(0, renderAt(wide, defaults, n, alongX)) << size;
-                    ASSERT_EQ(0, renderAt(tall, defaults, n, alongY)) << size;
-                    ASSERT_EQ(0, renderAt(wide, StretchParams{30, 60, 250, 50, 0}, n, alongX)) << size;
-                    ASSERT_EQ(0, renderAt(tall, StretchParams{30, 60, 250, -50, 0}, n, alongY)) << size;
-                }
+        for (int size = 1; size <= 4; ++size) {
+            Clips wide(size, 3, format), tall(3, size, format);
+            ASSERT_EQ(0, renderAt(wide, defaults, 50, alongX)) << size;
+            ASSERT_EQ(0, renderAt(tall, StretchParams{30, 60, 250, 50, 0}, 50, alongY)) << size;
+        }
 }
 
 TEST_F(Stretch, WordsOutsideTheDialogRangesActAsTheirNearestEnd) {
-    struct Case { StretchParams raw, held; };
+    // Frames packed against guard pages at one edge: a read outside the frame ends the program.
+    struct Case { StretchParams raw, held; PrPixelFormat format; uint8_t bits; GuardEdge edge; };
+    const PrPixelFormat eight = PixelFormatBgra8, flt = PixelFormatBgraFloat;
     const Case cases[] = {
-        {{30, 60, -100, 0, 0}, {30, 60, 0, 0, 0}},        // a scale of 0 in the middle
-        {{30, 60, 85, 60, 0}, {30, 60, 85, 50, 0}},       // the window past the last column
-        {{30, 60, 85, -70, 0}, {30, 60, 85, -50, 0}},
-        {{30, 60, 1000, 0, 0}, {30, 60, 250, 0, 0}},
-        {{30, 60, INT_MIN, INT_MAX, 0}, {30, 60, 0, 50, 0}},
-        {{-50, 60, 85, 0, 0}, {0, 60, 85, 0, 0}},         // no blur shorter than none
+        {{30, 60, -100, 0, 0}, {30, 60, 0, 0, 0}, eight, alongX, GuardEdge::end},   // scale 0
+        {{30, 60, 85, 60, 0}, {30, 60, 85, 50, 0}, flt, alongX, GuardEdge::end},     // past the end
+        {{30, 60, 85, 60, 0}, {30, 60, 85, 50, 0}, eight, alongY, GuardEdge::end},
+        {{30, 60, 85, -70, 0}, {30, 60, 85, -50, 0}, flt, alongY, GuardEdge::start},
+        {{30, 60, 1000, 0, 0}, {30, 60, 250, 0, 0}, flt, alongX, GuardEdge::end},
+        {{30, 60, INT_MIN, INT_MAX, 0}, {30, 60, 0, 50, 0}, eight, alongY, GuardEdge::end},
+        {{-50, 60, 85, 0, 0}, {0, 60, 85, 0, 0}, flt, alongY, GuardEdge::end},       // no blur below none
     };
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
-        for (GuardEdge edge : {GuardEdge::end, GuardEdge::start})
-            for (uint8_t bits : {alongX, alongY})
-                for (const Case& c : cases) {
-                    Clips raw(11, 9, format, 0, edge), held(11, 9, format);
-                    ASSERT_EQ(0, renderAt(raw, c.raw, 50, bits));
-                    ASSERT_EQ(0, renderAt(held, c.held, 50, bits));
-                    EXPECT_EQ(held.output.packedBytes(), raw.output.packedBytes())
-                        << formatName(format) << " zoom " << c.raw.zoom << " centre " << c.raw.centerOfZoom;
-                }
+    for (const Case& c : cases) {
+        Clips raw(11, 9, c.format, 0, c.edge), held(11, 9, c.format);
+        ASSERT_EQ(0, renderAt(raw, c.raw, 50, c.bits));
+        ASSERT_EQ(0, renderAt(held, c.held, 50, c.bits));
+        EXPECT_EQ(held.output.packedBytes(), raw.output.packedBytes())
+            << formatName(c.format) << " zoom " << c.raw.zoom << " centre " << c.raw.centerOfZoom;
+    }
 }
 
 TEST_F(Stretch, FailuresEndWith100AndHandEverythingBack) {

@@ -80,7 +80,7 @@ TEST(ResampleWindow, BothAxesReadTheSamplesOfTheFormulas) {
         for (int y = 0; y < c.height; ++y)
             for (int i = 4 * c.width; i < dst.stride; ++i) ASSERT_EQ(-7.0f, dst.data[size_t(y) * dst.stride + i]);
 
-        const Frame srcT = src.transposed();
+        Frame srcT = transposed(src);
         Frame dstT(c.height, c.width);
         allBands([&](int b) {
             windowResampleBand(srcT.data.data(), srcT.stride, dstT.data.data(), dstT.stride,
@@ -90,7 +90,7 @@ TEST(ResampleWindow, BothAxesReadTheSamplesOfTheFormulas) {
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
                 for (int ch = 0; ch < 4; ++ch) packed.px(x, y)[ch] = dst.px(x, y)[ch];
-        EXPECT_TRUE(dstT == packed.transposed()) << c.height;
+        EXPECT_EQ(transposed(packed).data, dstT.data) << c.height;
     }
 }
 
