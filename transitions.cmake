@@ -1,18 +1,30 @@
 # The transitions of the pack: one entry, one plug-in library.
 ombrix_transition(cpu burn_white Ombrix_Burn_White
   NAME "Ombrix Burn White"
-  DESCRIPTION "Creates a burn transition")
+  DESCRIPTION "Creates a burn transition"
+  TRAFFIC_8BIT "o>D D>B B>T T>A A>T T>A A>B B>T T>B B>T T>B D>A A>A BA>T TD>A A>d"
+  TRAFFIC_FLOAT "o>B B>T T>A A>T T>A A>B B>T T>B B>T T>B o>A A>A BA>T To>d")
 
 ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
   NAME "Ombrix Chroma Leaks"
   MATCH "Ombrix Flames"
   DESCRIPTION "Creates a transition with saturated streaks of light")
 
+ombrix_transition(cpu blur_dissolve Ombrix_Blur_Dissolve
+  NAME "Ombrix Blur Dissolve"
+  DESCRIPTION "Dissolve transition using blur"
+  TRAFFIC_8BIT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>C C>d"
+  TRAFFIC_FLOAT "o>A i>B A>C C>A A>C C>A B>D D>B B>D D>B AB>d")
+
 ombrix_transition(cpu chaos Ombrix_Chaos
   NAME "Ombrix Chaos"
-  DESCRIPTION "Creates a chaotic flickering effect")
+  DESCRIPTION "Creates a chaotic flickering effect"
+  TRAFFIC_8BIT "i>B o>A B>N A>M BN>N MN>A A>d"
+  TRAFFIC_FLOAT "i>N o>M iN>N MN>d")
 
 ombrix_transition(cpu stretch Ombrix_Stretch
   NAME "Ombrix Stretch"
   DESCRIPTION "Stretch clip A to B"
-  OPTIONS "0F 02")
+  OPTIONS "0F 02"
+  TRAFFIC_8BIT "o>A i>B A>C B>D CD>A A>B B>d"
+  TRAFFIC_FLOAT "i>C C>D D>C o>A A>B B>A AC>B B>A A>d")

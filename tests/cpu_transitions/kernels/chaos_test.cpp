@@ -1,15 +1,22 @@
 // Chaos's table, its per-frame choices, its resamplers and its blend worker against their
-// formulas.
+// formulas, and the built plug-in against its chain rebuilt from them on both roads.
+#include "../render_bed.h"
+#include "in_process.h"
 #include "blend.h"
 #include "chaos_operations.h"
+#include "chaos_render.h"
+#include "convert.h"
+#include "cross_dissolve.h"
 #include "float_frame.h"
-#include "kernel_frames.h"
+#include "zoom_window_formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace kerneltest;
+using namespace renderbed;
 
 namespace {
 
@@ -203,6 +210,83 @@ TEST(ChaosBlend, OverlayKeepsBaseAlphaAndMayWriteItsBase) {
                 ASSERT_EQ(code == 41.0f ? base2.px(x, y)[3] : reference.px(x, y)[3], ours.px(x, y)[3]) << code;
             }
     }
+}
+
+std::vector<int32_t> wordsOf(const ChaosParams& p) {
+    std::vector<int32_t> w(5);
+    std::memcpy(w.data(), &p, sizeof p);
+    return w;
+}
+
+const ChaosParams defaults{32, 0, 35, 1, 16};
+
+// The chain of one frame on packed float pictures, from the per-frame choices.
+std::vector<float> chaosReference(const HostFrame& outgoing, const HostFrame& incoming,
+                                  const ChaosParams& p, float t) {
+    const int W = outgoing.width(), H = outgoing.height(), s = 4 * W;
+    const RECT bounds = {0, 0, W, H};
+    const std::vector<float> out = floatsOf(outgoing), in = floatsOf(incoming);
+    std::vector<float> m(out.size()), n(out.size()), mixed(out.size());
+    const ChaosFrame f = chaosFrame(p, t);
+    const auto resample = f.alongX ? chaosResampleXBand : chaosResampleYBand;
+    for (int b = 0; b < 4; ++b) {
+        resample(in.data(), s, n.data(), s, &bounds, b, f.incomingAmount, f.tableIndex, f.rgbSplit);
+        resample(out.data(), s, m.data(), s, &bounds, b, f.outgoingAmount, f.tableIndex, f.rgbSplit);
+    }
+    const float* layer = f.overlayIncoming ? in.data() : out.data();
+    float* base = f.overlayIncoming ? n.data() : m.data();
+    for (int b = 0; b < 4; ++b)
+        chaosBlendBand(layer, s, base, s, base, s, &bounds, b, blendCode(blendOverlay, f.overlayAmount));
+    for (size_t i = 0; i < mixed.size(); i += 4) crossDissolvePixel(&m[i], &n[i], &mixed[i], f.mixWeight);
+    return mixed;
+}
+
+void expectReference(const HostFrame& got, const std::vector<float>& want, const char* what) {
+    const int W = got.width(), H = got.height();
+    if (got.format() == PixelFormatBgraFloat) {
+        ASSERT_EQ(want, floatsOf(got)) << what;
+        return;
+    }
+    std::vector<uint32_t> bytes(size_t(W) * H);
+    convert32fTo8Rows(want.data(), 4 * W, bytes.data(), W, W, H);
+    for (int y = 0; y < H; ++y)
+        ASSERT_EQ(0, std::memcmp(&bytes[size_t(y) * W], got.row8(y), size_t(4) * W)) << what << " row " << y;
+}
+
+TEST(ChaosChain, BothRoadsRenderTheChainOfTheirKernels) {
+    LOAD_PLUGIN(plugin, "Ombrix_Chaos.prm");
+    struct Case { const char* what; ChaosParams p; int numerator; };
+    const Case cases[] = {
+        {"defaults, first frame", defaults, 0},
+        {"defaults, t = 0.37", defaults, 37},
+        {"defaults, last frame", defaults, 100},
+        {"no chaos", {0, 0, 35, 1, 16}, 50},
+        {"full split, centre 50", {100, 50, 35, 7, 100}, 80},
+        {"always vertical, pattern 20", {60, 0, 100, 20, 40}, 100},
+        {"no split, centre -50", {100, -50, 0, 3, 0}, 25},
+    };
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
+        for (const Case& c : cases) {
+            Clips clips(23, 17, format, format == PixelFormatBgra8 ? 23 * 4 + 12 : 23 * 16 + 32);
+            ASSERT_EQ(0, render(plugin, clips, Render{wordsOf(c.p), c.numerator})) << c.what;
+            expectReference(clips.output, chaosReference(clips.outgoing, clips.incoming, c.p, c.numerator / 100.0f), c.what);
+        }
+    // The first frame is the table's: the incoming clip over its own zoom, mixed in almost fully.
+    const ChaosFrame first = chaosFrame(defaults, 0.0f);
+    EXPECT_TRUE(first.alongX);
+    EXPECT_TRUE(first.overlayIncoming);
+    EXPECT_GT(first.mixWeight, 0.95f);
+}
+
+TEST(ChaosRender, EveryFaultOnTheFloatRoadEndsWith100) {
+    // The two resamples run on threads of their own beside the render: 2 + 3 x 4 band starts.
+    {
+        InProcess r(chaos::renderFrame, defaults, PixelFormatBgraFloat, 45);
+        ThreadStarts threads;
+        ASSERT_EQ(0, r.render());
+        EXPECT_EQ(2 + 12, ThreadStarts::starts());
+    }
+    expectEveryFaultRefused([] { return InProcess(chaos::renderFrame, defaults, PixelFormatBgraFloat, 45); });
 }
 
 }  // namespace

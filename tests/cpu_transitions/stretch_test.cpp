@@ -1,8 +1,7 @@
 // Stretch end to end through the built plug-in: the clips at the ends, the stretch window in
 // the middle on both axes, the dissolve window, the smallest frames, words from records the
-// dialog did not edit, and the host's failures.
-#include "convert.h"
-#include "kernel_frames.h"
+// dialog did not edit, and the answer to another format.
+#include "kernels/zoom_window_formulas.h"
 #include "render_bed.h"
 #include "stretch_params.h"
 
@@ -10,7 +9,6 @@
 
 #include <climits>
 #include <cstring>
-#include <functional>
 
 using namespace renderbed;
 
@@ -46,8 +44,9 @@ std::vector<uint8_t> unchanged(const HostFrame& clip) {
         std::memcpy(bytes.data(), f.data(), bytes.size());
         return bytes;
     }
+    // Back to 8 bits as the converter does: times 255, truncated, opaque.
     std::vector<uint8_t> bytes(size_t(W) * H * 4);
-    convert32fTo8Rows(f.data(), 4 * W, reinterpret_cast<uint32_t*>(bytes.data()), W, W, H);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(int(f[i] * 255.0f));
     return bytes;
 }
 
@@ -161,49 +160,14 @@ TEST_F(Stretch, WordsOutsideTheDialogRangesActAsTheirNearestEnd) {
     }
 }
 
-TEST_F(Stretch, FailuresEndWith100AndHandEverythingBack) {
-    struct Case {
-        const char* what;
-        std::function<void(HostFaults&)> set;
-        int framesMade;
-    };
-    const Case cases[] = {
-        {"no broker", [](HostFaults& f) { f.noBroker = true; }, 0},
-        {"no PPix suite", [](HostFaults& f) { f.missingSuites.insert(PPIX_SUITE_NAME); }, 0},
-        {"no creator suite", [](HostFaults& f) { f.missingSuites.insert(PPIX_CREATOR_SUITE_NAME); }, 0},
-        {"frame 1 fails", [](HostFaults& f) { f.createFrameFailAt = 1; }, 3},
-        {"frame 4 fails", [](HostFaults& f) { f.createFrameFailAt = 4; }, 3},
-        {"frames 2 on fail", [](HostFaults& f) { f.createFrameFailAt = 2; f.createFrameFailAfter = true; }, 1},
-    };
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
-        for (const Case& c : cases) {
-            Host host;
-            host.giveParams(wordsOf(defaults).data(), 5);
-            Clips clips(9, 7, format);
-            host.setFrames(&clips.outgoing, &clips.incoming, &clips.output);
-            host.setProgress(35, 100);
-            const std::vector<uint8_t> before = clips.output.packedBytes();
-            c.set(host.faults);
-            EXPECT_EQ(100, plugin.call(selectorExecute, host)) << c.what;
-            EXPECT_EQ(before, clips.output.packedBytes()) << c.what;
-            EXPECT_EQ(c.framesMade, host.counters().framesCreated) << c.what;
-            std::string why;
-            EXPECT_TRUE(host.balanced(&why)) << c.what << ": " << why;
-        }
-    // Before the first setup there is no record to render with.
+TEST_F(Stretch, AnotherFormatIsLeftAsItWasWithoutWorkFrames) {
     Host host;
-    Clips clips(9, 7, PixelFormatBgraFloat);
-    host.setFrames(&clips.outgoing, &clips.incoming, &clips.output);
-    EXPECT_EQ(100, plugin.call(selectorExecute, host));
-    // A format of neither kind is left as it was, and no work frame is made for it.
-    Host other;
-    other.giveParams(wordsOf(defaults).data(), 5);
-    Clips odd(9, 7, PrPixelFormat(0x12345678));
-    other.setFrames(&odd.outgoing, &odd.incoming, &odd.output);
-    const std::vector<uint8_t> before = odd.output.packedBytes();
-    EXPECT_EQ(0, plugin.call(selectorExecute, other));
-    EXPECT_EQ(before, odd.output.packedBytes());
-    EXPECT_EQ(0, other.counters().framesCreated);
+    giveParams(host, defaults);
+    Clips odd(9, 7, PrPixelFormat(0x32315559));
+    odd.attach(host);
+    EXPECT_EQ(0, plugin.call(selectorExecute, host));
+    EXPECT_EQ(0, host.counters().framesCreated);
+    EXPECT_TRUE(balanced(host));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Stretch's swell, dissolve window and per-frame values, and its two stretch workers.
-#include "kernel_frames.h"
+#include "../render_bed.h"
+#include "in_process.h"
+#include "zoom_window_formulas.h"
 #include "stretch_operations.h"
+#include "stretch_render.h"
 #include "window_resample.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <cmath>
 
 using namespace kerneltest;
+using namespace renderbed;
 
 namespace {
 
@@ -89,6 +93,18 @@ TEST(StretchBands, RowsAndColumnsTakeTheWindowOfTheFormulas) {
                     ASSERT_EQ(src.px(col, rows[r])[ch], y.px(col, r)[ch]) << c.height << " " << col << "," << r;
                 }
     }
+}
+
+TEST(StretchRender, EveryFaultOnTheFloatRoadEndsWith100) {
+    // Each clip is prepared on a thread of its own (three four-band operations each), then
+    // the dissolve and two passes: 2 + 9 x 4 band starts.
+    {
+        InProcess r(stretch::renderFrame, defaults, PixelFormatBgraFloat, 45, 0x02);
+        ThreadStarts threads;
+        ASSERT_EQ(0, r.render());
+        EXPECT_EQ(2 + 36, ThreadStarts::starts());
+    }
+    expectEveryFaultRefused([] { return InProcess(stretch::renderFrame, defaults, PixelFormatBgraFloat, 45, 0x02); });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The zoom window the CPU transitions share: its size, its start and its stepping.
-#include "kernel_frames.h"
+#include "zoom_window_formulas.h"
 #include "window_resample.h"
 
 #include <gtest/gtest.h>
