@@ -95,8 +95,23 @@ bool chaosResampleX(EffectRecord** record, PPixHand source, PPixHand destination
 void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
     const DecodedBlend d = decodeBlendCode(code);
-    forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
-                     bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
+    const int width = bounds->right, height = bounds->bottom;
+    if (d.mode == blendOverlay) {
+        // Chaos overlays every frame: that mode gets a loop of its own, its formula inlined.
+        forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, width, height,
+                         bandIndex, [](const float* l, const float* b, float* o) {
+                             const float blue = blendChannel(blendOverlay, l[channelB], b[channelB], 0.0f);
+                             const float green = blendChannel(blendOverlay, l[channelG], b[channelG], 0.0f);
+                             const float red = blendChannel(blendOverlay, l[channelR], b[channelR], 0.0f);
+                             o[channelA] = b[channelA];
+                             o[channelB] = blue;
+                             o[channelG] = green;
+                             o[channelR] = red;
+                         });
+        return;
+    }
+    forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, width, height,
+                     bandIndex, [=](const float* l, const float* b, float* o) {
                          const float baseAlpha = b[channelA];
                          blendPixel(d.mode, d.amount, l, b, o);
                          if (d.mode == blendScreen) o[channelA] = baseAlpha;
