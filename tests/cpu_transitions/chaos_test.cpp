@@ -12,12 +12,6 @@ using namespace renderbed;
 
 namespace {
 
-std::vector<int32_t> wordsOf(const ChaosParams& p) {
-    std::vector<int32_t> w(5);
-    std::memcpy(w.data(), &p, sizeof p);
-    return w;
-}
-
 const ChaosParams defaults{32, 0, 35, 1, 16};
 
 class Chaos : public ::testing::Test {

@@ -5,11 +5,21 @@
 #include "cpu_fixture.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace renderbed {
 
 using namespace cputest;
+
+// A parameter record as its words.
+template <class Params>
+std::vector<int32_t> wordsOf(const Params& p) {
+    static_assert(sizeof p % 4 == 0, "a record of int32 words");
+    std::vector<int32_t> w(sizeof p / 4);
+    std::memcpy(w.data(), &p, sizeof p);
+    return w;
+}
 
 struct Render {
     std::vector<int32_t> words;

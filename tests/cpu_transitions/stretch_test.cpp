@@ -14,12 +14,6 @@ using namespace renderbed;
 
 namespace {
 
-std::vector<int32_t> wordsOf(const StretchParams& p) {
-    std::vector<int32_t> w(5);
-    std::memcpy(w.data(), &p, sizeof p);
-    return w;
-}
-
 const StretchParams defaults{30, 60, 85, 0, 0};
 const uint8_t alongX = 0x02, alongY = 0x01;
 

@@ -212,12 +212,6 @@ TEST(ChaosBlend, OverlayKeepsBaseAlphaAndMayWriteItsBase) {
     }
 }
 
-std::vector<int32_t> wordsOf(const ChaosParams& p) {
-    std::vector<int32_t> w(5);
-    std::memcpy(w.data(), &p, sizeof p);
-    return w;
-}
-
 const ChaosParams defaults{32, 0, 35, 1, 16};
 
 // The chain of one frame on packed float pictures, from the per-frame choices.
