@@ -53,3 +53,15 @@ ombrix_transition(cpu push Ombrix_Push
   OPTIONS "0F 02"
   TRAFFIC_8BIT "o>E i>F E>A F>B AB>C C>D D>G G>d"
   TRAFFIC_FLOAT "o>A i>B AB>C C>D D>d")
+ombrix_transition(cpu chaos Ombrix_Chaos
+  NAME "Ombrix Chaos"
+  DESCRIPTION "Creates a chaotic flickering effect"
+  TRAFFIC_8BIT "i>B o>A B>N A>M BN>N MN>A A>d"
+  TRAFFIC_FLOAT "i>N o>M iN>N MN>d")
+
+ombrix_transition(cpu stretch Ombrix_Stretch
+  NAME "Ombrix Stretch"
+  DESCRIPTION "Stretch clip A to B"
+  OPTIONS "0F 02"
+  TRAFFIC_8BIT "o>A i>B A>C B>D CD>A A>B B>d"
+  TRAFFIC_FLOAT "i>C C>D D>C o>A A>B B>A AC>B B>A A>d")

@@ -7,6 +7,8 @@
 //                                    band, args...)   (rowFloats = width * 4; box passes, ...)
 //   layer and base to output: worker(layer, layerStride, base, baseStride, out, outStride,
 //                                    bounds, band, args...)
+//   source to destination in bounds: worker(src, srcStride, dst, dstStride, bounds, band,
+//                                    args...)   (room for one more argument: zooms, ...)
 //
 // Each returns false, with no worker started, when the pixels cannot be had, and false when a
 // worker thread cannot start (after joining those that did). The `...Here` forms run the same
@@ -48,6 +50,19 @@ bool layerBaseOutput(BandThreads how, EffectRecord** record, PPixHand layer, PPi
     return runBands(how, [&](int band) {
         return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
                                     px[1].stride, px[2].pixels, px[2].stride, bounds, band, args...));
+    });
+}
+
+template <class Worker, class... Args>
+bool sourceToDestinationInBounds(BandThreads how, EffectRecord** record, PPixHand source,
+                                 PPixHand destination, const RECT* bounds, Worker worker,
+                                 Args... args) {
+    FramePixels px[2];
+    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
+        return false;
+    return runBands(how, [&](int band) {
+        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
+                                    px[1].stride, bounds, band, args...));
     });
 }
 
@@ -93,4 +108,12 @@ bool launchLayerBaseOutputHere(EffectRecord** record, PPixHand layer, PPixHand b
                                PPixHand output, const RECT* bounds, Worker worker, Args... args) {
     return bandshapes::layerBaseOutput(BandThreads::callingThread, record, layer, base, output,
                                        bounds, worker, args...);
+}
+
+template <class Worker, class... Args>
+bool launchSourceToDestinationInBounds(EffectRecord** record, PPixHand source,
+                                       PPixHand destination, const RECT* bounds, Worker worker,
+                                       Args... args) {
+    return bandshapes::sourceToDestinationInBounds(BandThreads::four, record, source,
+                                                   destination, bounds, worker, args...);
 }

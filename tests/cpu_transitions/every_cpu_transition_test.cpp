@@ -117,6 +117,10 @@ float worstOpaqueDifference(const HostFrame& clip, const HostFrame& output) {
     return worst;
 }
 
+// Chaos reads its first and last frames from its table like every other frame: they are not
+// the clips, and its own tests hold them against its formulas.
+bool endsShowTheClips(const TransitionEntry& e) { return std::string(e.library) != "Ombrix_Chaos.prm"; }
+
 TEST_P(EveryCpuTransition, EndsShowTheClipsOnOddPaddedFramesBetweenGuardPages) {
     LOAD_PLUGIN(plugin, entry().library);
     // Overruns fault at the end guard on every shape; underruns at the start guard on one.
@@ -132,6 +136,7 @@ TEST_P(EveryCpuTransition, EndsShowTheClipsOnOddPaddedFramesBetweenGuardPages) {
                                                 << std::hex << format << std::dec << " t " << end);
                 Render r(plugin, s, format, end, run.edge);
                 EXPECT_EQ(0, r.result);
+                if (!endsShowTheClips(entry())) continue;
                 const HostFrame& clip = end ? r.clips.incoming : r.clips.outgoing;
                 // 8-bit: one step of the truncating conversion back.
                 EXPECT_LE(worstOpaqueDifference(clip, r.clips.output),
