@@ -42,6 +42,7 @@ OutputInfo readOutputInfo(EffectRecord** record) {
     if (const PPixSuite* ppix = scope.ppix()) {
         PrPixelFormat format = PixelFormatUnknown;
         uint32_t num = 1, den = 1;
+        info.hadFrameSuite = true;
         ppix->framePixelFormat((*record)->outputFrame, &format);
         ppix->frameAspectRatio((*record)->outputFrame, &num, &den);
         info.format = format;
@@ -74,12 +75,13 @@ bool WorkFrames::create(int count) {
     return all;
 }
 
-void WorkFrames::dispose() {
-    if (count_ == 0) return;
+bool WorkFrames::dispose() {
+    if (count_ == 0) return true;
     SuiteScope scope(record_, PPIX_SUITE_NAME, ppixSuiteVersion);
     if (const PPixSuite* ppix = scope.ppix())
         for (int i = 0; i < count_; ++i)
             if (frames_[i]) ppix->disposeFrame(frames_[i]);
     for (int i = 0; i < count_; ++i) frames_[i] = nullptr;
     count_ = 0;
+    return scope.hadBroker();
 }

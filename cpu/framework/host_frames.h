@@ -50,6 +50,7 @@ RECT outputBounds(EffectRecord** record);
 // What a render needs to know of its output frame before it starts.
 struct OutputInfo {
     bool hadBroker = false;
+    bool hadFrameSuite = false;  // the PPix suite answered; format and aspect come from it
     PrPixelFormat format = PixelFormatUnknown;  // stays unknown when the PPix suite is missing
     float aspect = 1.0f;                        // numerator / denominator, single precision
 };
@@ -76,7 +77,8 @@ public:
     bool create(int count);
     PPixHand operator[](int i) const { return frames_[i]; }
     // Disposes every frame made so far; without a PPix suite they are left to the host.
-    void dispose();
+    // False when there was something to hand back but no broker to ask for the suite.
+    bool dispose();
 
 private:
     EffectRecord** record_;
