@@ -61,24 +61,21 @@ inline void forEachBandPixel(const RECT* bounds, int bandIndex, Op op) {
         for (int x = cols.begin; x < cols.end; ++x) op(x, y, Axes<axis>::u(x, y), Axes<axis>::v(x, y));
 }
 
-// The wave factor of the last v asked for: along a row of an X form v stays the same, so the
-// sine is taken once per row there.
+// The wave factors across the line, taken once per band: every pixel at the same v shares
+// one. Frames wider than the table take the sine per pixel beyond it.
 template <float (*wave)(float, float)>
-class WaveAt {
+class WaveTable {
 public:
-    explicit WaveAt(int m) : m_(float(m)) {}
-    float operator()(int v) {
-        if (v != last_) {
-            last_ = v;
-            value_ = wave(float(v), m_);
-        }
-        return value_;
+    explicit WaveTable(int m) : m_(float(m)), count_(std::min(std::max(m, 0), capacity)) {
+        for (int v = 0; v < count_; ++v) table_[v] = wave(float(v), m_);
     }
+    float operator()(int v) const { return v < count_ ? table_[v] : wave(float(v), m_); }
 
 private:
+    static constexpr int capacity = 4096;
     float m_;
-    int last_ = -1;
-    float value_ = 0.0f;
+    int count_;
+    float table_[capacity];
 };
 
 }  // namespace wipe_detail
@@ -120,7 +117,7 @@ void glowLayerBand(const float* source, int32_t sourceStride, float* layer, int3
     const float green = float((glowColor >> 8) & 0xFF) / 255.0f;
     const float blue = float(glowColor & 0xFF) / 255.0f;
     const int32_t P = linePosition(Axes<axis>::travel(bounds), *geometry, progress);
-    WaveAt<glowWave> wave(Axes<axis>::across(bounds));
+    const WaveTable<glowWave> wave(Axes<axis>::across(bounds));
     forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {
         const float* in = pixelRow(source, sourceStride, y) + 4 * x;
         float* out = pixelRow(layer, layerStride, y) + 4 * x;
@@ -152,7 +149,7 @@ void burnLineBand(const float* source, int32_t sourceStride, float* destination,
                   int32_t destinationStride, const RECT* bounds, int32_t bandIndex,
                   const mijnargumenten* geometry, float progress) {
     const int32_t P = linePosition(Axes<axis>::travel(bounds), *geometry, progress);
-    WaveAt<burnWave> wave(Axes<axis>::across(bounds));
+    const WaveTable<burnWave> wave(Axes<axis>::across(bounds));
     forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {
         const float* in = pixelRow(source, sourceStride, y) + 4 * x;
         float* out = pixelRow(destination, destinationStride, y) + 4 * x;
