@@ -1,21 +1,23 @@
 // Burn White's render: the bright parts of the clip flare into a white glow that a falling
 // luma threshold picks, two box blurs spread and soften, an exposure gain lifts towards
 // white, and two screen blends lay glow, tinted picture and clip over each other.
+#include "burn_white_render.h"
+
 #include "burn_white_params.h"
-#include "cpu_plugin.h"
 
 #include "blend.h"
 #include "box_blur.h"
 #include "convert.h"
+#include "empty_clip.h"
 #include "host_frames.h"
 #include "pixel_ops.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace burn_white {
 
-enum : int32_t { renderDone = 0, renderFailed = 100 };
+namespace {
 
 // What a progress t means for the burn: the half it belongs to and the strengths derived
 // from the distance u to the nearer end of the transition.
@@ -70,8 +72,8 @@ bool burn(EffectRecord** record, const RECT* bounds, PrPixelFormat format, float
 
 int32_t renderFrame(EffectRecord** record) {
     // Without a parameter record (no setup call yet) there is nothing to render with.
-    if (!(*record)->paramsHandle || !*(*record)->paramsHandle) return renderFailed;
-    const BurnWhiteParams p = *reinterpret_cast<const BurnWhiteParams*>(*(*record)->paramsHandle);
+    BurnWhiteParams p;
+    if (!readParams(record, &p)) return renderFailed;
 
     const RECT bounds = outputBounds(record);
     const OutputInfo out = readOutputInfo(record);
@@ -94,12 +96,7 @@ int32_t renderFrame(EffectRecord** record) {
                burn(record, &bounds, out.format, out.aspect, p, h, true, {d, a, b, temp, a}) &&
                convert32fTo8(record, a, r.outputFrame, &bounds);
     } else {
-        // An empty clip gives its whole transition to the other one.
-        const Transparency outgoing = isFullyTransparent(record, r.outgoingFrame, &bounds);
-        const Transparency incoming = isFullyTransparent(record, r.incomingFrame, &bounds);
-        if (outgoing == Transparency::unknown || incoming == Transparency::unknown) return renderFailed;
-        if (outgoing == Transparency::fullyTransparent) t = t / 2.0f + 0.51f;
-        else if (incoming == Transparency::fullyTransparent) t = t / 2.0f;
+        if (!remapForEmptyClips(record, &bounds, &t)) return renderFailed;
         const BurnHalf h = burnHalf(t, p.color1, p.color2);
         const PPixHand source = h.second ? r.incomingFrame : r.outgoingFrame;
         done = burn(record, &bounds, out.format, out.aspect, p, h, false,
@@ -108,3 +105,5 @@ int32_t renderFrame(EffectRecord** record) {
     work.dispose();
     return done ? renderDone : renderFailed;
 }
+
+}  // namespace burn_white

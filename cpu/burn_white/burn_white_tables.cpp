@@ -1,5 +1,6 @@
 // Burn White's parameter record with its defaults and controls, and its settings dialog.
 #include "burn_white_params.h"
+#include "burn_white_render.h"
 #include "cpu_transition.h"
 
 #include <cstddef>
@@ -44,4 +45,4 @@ const DialogItem items[] = {
 }  // namespace
 
 const CpuTransition cpuTransition =
-    describeTransition("Ombrix Burn White", words, 300, 116, items);
+    describeTransition("Ombrix Burn White", words, 300, 116, items, burn_white::renderFrame);

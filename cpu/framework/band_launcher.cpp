@@ -20,3 +20,12 @@ bool runFourBands(const BandBodyMaker& makeBody) {
     for (int b = 0; b < started; ++b) threads[b].join();
     return started == 4;
 }
+
+bool runBandsHere(const BandBodyMaker& makeBody) {
+    for (int band = 0; band < 4; ++band) makeBody(band)();
+    return true;
+}
+
+bool runBands(BandThreads how, const BandBodyMaker& makeBody) {
+    return how == BandThreads::four ? runFourBands(makeBody) : runBandsHere(makeBody);
+}

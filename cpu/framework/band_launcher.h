@@ -19,6 +19,14 @@ typedef boost::function<BandBody(int bandIndex)> BandBodyMaker;
 // nothing is thrown.
 bool runFourBands(const BandBodyMaker& makeBody);
 
+// The one-thread form: the same four band bodies, one after the other on the calling thread
+// (for the operations that run unsplit). Always true.
+bool runBandsHere(const BandBodyMaker& makeBody);
+
+// Which of the two an operation uses.
+enum class BandThreads { four, callingThread };
+bool runBands(BandThreads how, const BandBodyMaker& makeBody);
+
 // Starts the thread of one band body. Replaceable so that a test can make a start fail the
 // way an exhausted process does (by throwing boost::thread_resource_error).
 extern boost::thread (*startBandThread)(const BandBody& body);

@@ -17,33 +17,6 @@ DecodedBlend decodeBlendCode(float code) {
 
 namespace {
 
-inline float capAtOne(float v) { return v > 1.0f ? 1.0f : v; }
-
-// One colour channel of mode `mode`; l the layer's, b the base's, a the amount.
-inline float blendChannel(int mode, float l, float b, float a) {
-    switch (mode) {
-    case blendAdd: return capAtOne(l * a + b);
-    case blendSubtract: {
-        const float v = b - l * a;
-        return v < 0.0f ? 0.0f : v;
-    }
-    case blendLighten: return l * a > b ? l * a : b;
-    case blendDarken: return b > l * a ? l * a : b;
-    case blendScreen: return capAtOne(1.0f - (1.0f - l) * (1.0f - b));
-    case blendMultiply:
-    case 6: return l * b;
-    case blendOverlay:
-        return clampUnit(b > 0.5f ? 1.0f - (1.0f - l) * (1.0f - 2.0f * (b - 0.5f)) : l * 2.0f * b);
-    case blendSoftLight:
-        return clampUnit(b > 0.5f ? 1.0f - (1.0f - l) * (1.0f - (b - 0.5f)) : l * (0.5f + b));
-    case blendLinearLight:
-        return clampUnit(b > 0.5f ? l + 2.0f * (b - 0.5f) : l + b + b - 1.0f);
-    case blendVividLight:
-        return clampUnit(b > 0.5f ? (2.0f * l + b - 1.0f) / (2.0f * l) : b / (2.0f * (1.0f - l)));
-    default: return 0.0f;
-    }
-}
-
 inline bool knownMode(int mode) {
     return (mode >= blendAdd && mode <= blendSoftLight) || mode == blendLinearLight ||
            mode == blendVividLight;
@@ -97,7 +70,14 @@ void blendFramesBand(const float* layer, int layerStride, const float* base, int
 }
 
 bool blendFrames(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
-                 const RECT* bounds, PrPixelFormat, int mode, float amount) {
-    return launchLayerBaseOutput(record, layer, base, output, bounds, blendFramesBand,
+                 const RECT* bounds, PrPixelFormat format, int mode, float amount) {
+    return blendFramesWith(record, layer, base, output, bounds, format, mode, amount,
+                           blendFramesBand);
+}
+
+bool blendFramesWith(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
+                     const RECT* bounds, PrPixelFormat, int mode, float amount,
+                     BlendWorker worker) {
+    return launchLayerBaseOutput(record, layer, base, output, bounds, worker,
                                  blendCode(mode, amount));
 }

@@ -1,6 +1,7 @@
 #include "box_blur.h"
 
-#include "band_launcher.h"
+#include "band_operations.h"
+#include "blur_length.h"
 #include "float_frame.h"
 #include "host_frames.h"
 
@@ -104,45 +105,21 @@ void boxPassVerticalBand(const float* src, int srcStride, float* dst, int dstStr
     }
 }
 
-namespace {
-
-bool boxPass(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-             int length,
-             void (*worker)(const float*, int, float*, int, int, int, int, int, int)) {
-    FramePixels px[2];
-    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
-        return false;
-    const int width = bounds->right, height = bounds->bottom;
-    return runFourBands([&](int band) {
-        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
-                                    px[1].stride, width * 4, width, height, band, length));
-    });
-}
-
-// trunc(v) as a length: not-a-number and anything below 0 give 0, values past the int range
-// the largest int.
-int lengthFrom(float v) {
-    if (!(v > 0.0f)) return 0;
-    return v < 2147483648.0f ? int(v) : 2147483647;
-}
-
-}  // namespace
-
 bool boxPassHorizontal(EffectRecord** record, PPixHand source, PPixHand destination,
                        const RECT* bounds, PrPixelFormat, int length) {
-    return boxPass(record, source, destination, bounds, length, boxPassHorizontalBand);
+    return launchRowFloats(record, source, destination, bounds, boxPassHorizontalBand, length);
 }
 
 bool boxPassVertical(EffectRecord** record, PPixHand source, PPixHand destination,
                      const RECT* bounds, PrPixelFormat, int length) {
-    return boxPass(record, source, destination, bounds, length, boxPassVerticalBand);
+    return launchRowFloats(record, source, destination, bounds, boxPassVerticalBand, length);
 }
 
 BoxBlurLengths boxBlurLengths(int height, float verticalFactor, float horizontalFactor,
                               int halfScaleFlag) {
     const float h = float(height);
-    const int nv = lengthFrom(h * verticalFactor);
-    const int nh = lengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor);
+    const int nv = blurLengthFrom(h * verticalFactor);
+    const int nh = blurLengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor);
     return {(nh >> 2) * 2 + 1, (nv >> 2) * 2 + 1, (nh >> 1) * 2 + 1, (nv >> 1) * 2 + 1};
 }
 

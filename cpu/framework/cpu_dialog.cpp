@@ -85,6 +85,21 @@ void initSliders(HWND dialog) {
     }
 }
 
+void initChoices(HWND dialog) {
+    for (size_t i = 0; i < cpuTransition.wordCount; ++i) {
+        const ParamWord& w = cpuTransition.words[i];
+        HWND control = GetDlgItem(dialog, w.controlId);
+        if (w.control == ControlKind::checkBox) {
+            SendMessageA(control, BM_SETCHECK, dialogValues[i] == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+        } else if (w.control == ControlKind::comboBox) {
+            for (int c = 0; c < w.choiceCount; ++c)
+                SendMessageA(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w.choices[c]));
+            // A word outside the list selects nothing (the control refuses the index).
+            SendMessageA(control, CB_SETCURSEL, WPARAM(dialogValues[i]), 0);
+        }
+    }
+}
+
 void scrollSlider(HWND dialog, HWND bar, int code) {
     const int index = wordOf(unsigned(GetDlgCtrlID(bar)), ControlKind::slider);
     if (index < 0) return;
@@ -109,13 +124,20 @@ void scrollSlider(HWND dialog, HWND bar, int code) {
     showValue(dialog, w, info.nPos, w.scrollText);
 }
 
-void commitSliders(HWND dialog) {
+void commitControls(HWND dialog) {
     for (size_t i = 0; i < cpuTransition.wordCount; ++i) {
         const ParamWord& w = cpuTransition.words[i];
-        if (w.control != ControlKind::slider) continue;
-        SCROLLINFO info = scrollInfo(SIF_ALL);
-        GetScrollInfo(GetDlgItem(dialog, w.controlId), SB_CTL, &info);
-        dialogValues[i] = info.nPos;
+        HWND control = GetDlgItem(dialog, w.controlId);
+        if (w.control == ControlKind::slider) {
+            SCROLLINFO info = scrollInfo(SIF_ALL);
+            GetScrollInfo(control, SB_CTL, &info);
+            dialogValues[i] = info.nPos;
+        } else if (w.control == ControlKind::checkBox) {
+            dialogValues[i] = SendMessageA(control, BM_GETCHECK, 0, 0) != 0 ? 1 : 0;
+        } else if (w.control == ControlKind::comboBox) {
+            // -1 (CB_ERR) when nothing is selected.
+            dialogValues[i] = int32_t(SendMessageA(control, CB_GETCURSEL, 0, 0));
+        }
     }
 }
 
@@ -195,7 +217,8 @@ INT_PTR runSettingsDialog(HINSTANCE instance, HWND owner, const char* caption) {
     HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, dialogTemplateBytes);
     if (!block) return -1;
     void* bytes = GlobalLock(block);
-    const size_t used = buildDialogTemplate(bytes, dialogTemplateBytes, caption, cpuTransition);
+    const char* shown = cpuTransition.dialog.fixedCaption ? cpuTransition.dialog.fixedCaption : caption;
+    const size_t used = buildDialogTemplate(bytes, dialogTemplateBytes, shown, cpuTransition);
     GlobalUnlock(block);
     if (!used) {
         GlobalFree(block);
@@ -207,10 +230,29 @@ INT_PTR runSettingsDialog(HINSTANCE instance, HWND owner, const char* caption) {
     return result;
 }
 
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+int sliderPosition(HWND dialog, unsigned id) {
+    SCROLLINFO info = scrollInfo(SIF_POS);
+    GetScrollInfo(GetDlgItem(dialog, int(id)), SB_CTL, &info);
+    return info.nPos;
+}
+
+int setSliderPosition(HWND dialog, unsigned id, int position, TextSign sign) {
+    HWND bar = GetDlgItem(dialog, int(id));
+    SCROLLINFO info = scrollInfo(SIF_POS);
+    info.nPos = position;
+    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    GetScrollInfo(bar, SB_CTL, &info);
+    SetDlgItemInt(dialog, int(id) - ValueTextOffset, UINT(info.nPos), sign == TextSign::signedText);
+    return info.nPos;
+}
+
+namespace {
+
+INT_PTR engineAnswer(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         initSliders(dialog);
+        initChoices(dialog);
         return TRUE;
     case WM_HSCROLL:
         scrollSlider(dialog, reinterpret_cast<HWND>(lParam), LOWORD(wParam));
@@ -218,7 +260,7 @@ INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_COMMAND: {
         const unsigned id = LOWORD(wParam);
         if (id == IDOK) {
-            commitSliders(dialog);
+            commitControls(dialog);
             EndDialog(dialog, 0);
             return TRUE;
         }
@@ -237,6 +279,14 @@ INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     default:
         return FALSE;
     }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const INT_PTR answer = engineAnswer(dialog, message, wParam, lParam);
+    const DialogAfterMessage after = cpuTransition.dialog.afterMessage;
+    return after ? after(dialog, message, wParam, lParam, answer) : answer;
 }
 
 UINT_PTR CALLBACK colorDialogHook(HWND picker, UINT message, WPARAM, LPARAM) {

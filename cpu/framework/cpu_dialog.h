@@ -37,7 +37,13 @@ size_t buildDialogTemplate(void* block, size_t size, const char* caption,
 // 1 after Cancel, -1 when the dialog could not be built or shown.
 INT_PTR runSettingsDialog(HINSTANCE instance, HWND owner, const char* caption);
 
+// The common engine, then the transition's afterMessage when it has one.
 INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// For a transition's afterMessage: a slider's position, and setting one (the control clamps
+// it into its range) with its value text rewritten; returns the position the control kept.
+int sliderPosition(HWND dialog, unsigned id);
+int setSliderPosition(HWND dialog, unsigned id, int position, TextSign sign);
 
 // Colour picker hooks of the two chips: centre the picker in the size of the work area.
 UINT_PTR CALLBACK colorDialogHook(HWND picker, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
 #include "cpu_plugin.h"
+#include "cpu_transition.h"
 
 #include <exception>
 
@@ -8,7 +9,7 @@ enum : int32_t { resultUnhandled = -100, resultFailed = 100 };
 
 int32_t dispatch(int16_t selector, EffectRecord** record) {
     switch (selector) {
-    case selectorExecute: return renderFrame(record);
+    case selectorExecute: return renderTransitionFrame(record);
     case selectorSetup: return setupParameters(record);
     case selectorDisposeHandle: return releaseDisposableHandle(record);
     case selectorCleanup: return 0;
@@ -29,6 +30,8 @@ extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
         return resultFailed;
     }
 }
+
+int32_t renderTransitionFrame(EffectRecord** record) { return cpuTransition.renderFrame(record); }
 
 int32_t releaseDisposableHandle(EffectRecord** record) {
     (*record)->hostTables->memoryFunctions->releaseHandle((*record)->disposableHandle);

@@ -4,6 +4,8 @@
 // so a transition's folder declares its numbers once and writes no dialog code of its own.
 #pragma once
 
+#include "host_interface.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -16,6 +18,9 @@ enum class ControlKind : uint8_t {
     none,       // the word passes through the dialog unchanged
     slider,     // a horizontal scroll bar with a value text of id - 100
     colorChip,  // an owner-drawn button that opens the system colour picker
+    checkBox,   // an automatic check box: checked exactly when the word is 1; OK stores 1 or 0
+    comboBox,   // a drop-down list: the word is the selected item's index; a word outside the
+                // list opens with nothing selected, and OK then stores -1
 };
 
 // How a slider's value text writes the position.
@@ -31,6 +36,8 @@ struct ParamWord {
     int32_t lineStep, pageStep;   // slider moves per arrow and per page
     TextSign initialText;         // value text when the dialog opens
     TextSign scrollText;          // value text while scrolling
+    const char* const* choices = nullptr;  // combo box items, in index order
+    int choiceCount = 0;
 };
 
 constexpr ParamWord plainWord(const char* field, int32_t defaultValue) {
@@ -53,6 +60,20 @@ constexpr ParamWord colorWord(const char* field, int32_t defaultValue, uint16_t 
             TextSign::unsignedText, TextSign::unsignedText};
 }
 
+// A check box (1 checked, 0 not).
+constexpr ParamWord checkWord(const char* field, int32_t defaultValue, uint16_t id) {
+    return {field, defaultValue, ControlKind::checkBox, id, 0, 1, 0, 0,
+            TextSign::unsignedText, TextSign::unsignedText};
+}
+
+// A combo box with its items.
+template <size_t Count>
+constexpr ParamWord comboWord(const char* field, int32_t defaultValue, uint16_t id,
+                              const char* const (&choices)[Count]) {
+    return {field, defaultValue, ControlKind::comboBox, id, 0, int32_t(Count) - 1, 0, 0,
+            TextSign::unsignedText, TextSign::unsignedText, choices, int(Count)};
+}
+
 // Control ids shared by every CPU dialog.
 enum : uint16_t {
     LabelTextId = 200,
@@ -60,16 +81,25 @@ enum : uint16_t {
     ValueTextOffset = 100,  // a slider's value text has the slider's id minus this
     ColorChip1Id = 178,
     ColorChip2Id = 179,
+    CheckBoxId = 401,
+    ComboBoxId = 501,
 };
 
 // Window class atoms of dialog template items.
-enum : uint16_t { ButtonClass = 0x0080, StaticClass = 0x0082, ScrollBarClass = 0x0084 };
+enum : uint16_t {
+    ButtonClass = 0x0080,
+    StaticClass = 0x0082,
+    ScrollBarClass = 0x0084,
+    ComboBoxClass = 0x0085,
+};
 
 // Item styles.
 enum : uint32_t {
     PlainItemStyle = 0x50000000,     // WS_CHILD | WS_VISIBLE: left text, scroll bar, push button
     CentredItemStyle = 0x50000001,   // static SS_CENTER, button BS_DEFPUSHBUTTON
     ColorChipStyle = 0x5000000B,     // button BS_OWNERDRAW
+    CheckBoxStyle = 0x50000003,      // button BS_AUTOCHECKBOX
+    DropDownListStyle = 0x50000003,  // combo box CBS_DROPDOWNLIST
 };
 
 // One item of a dialog template, in dialog units. `titleLimit` is the conversion limit of
@@ -83,6 +113,21 @@ struct DialogItem {
     int titleLimit;
 };
 
+// What one transition's dialog does beyond the common engine (optional). `afterMessage` sees
+// every message once the engine has answered it, with the engine's answer, and returns the
+// answer the dialog gives: it can add behaviour (two linked sliders) or change answers (a
+// procedure that answers WM_HSCROLL with 1). `fixedCaption`, when set, is the caption the
+// template always carries, whatever caption the dialog is run with.
+typedef INT_PTR (*DialogAfterMessage)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                      INT_PTR engineAnswer);
+struct DialogBehaviour {
+    DialogAfterMessage afterMessage = nullptr;
+    const char* fixedCaption = nullptr;
+};
+
+// The render handler of a transition.
+typedef int32_t (*RenderHandler)(EffectRecord** record);
+
 struct CpuTransition {
     const char* displayName;  // also the settings dialog's caption
     const ParamWord* words;
@@ -90,6 +135,8 @@ struct CpuTransition {
     int16_t dialogWidth, dialogHeight;
     const DialogItem* items;
     size_t itemCount;
+    RenderHandler renderFrame;
+    DialogBehaviour dialog;
 
     int32_t recordBytes() const { return int32_t(wordCount * sizeof(int32_t)); }
 };
@@ -99,9 +146,12 @@ template <size_t WordCount, size_t ItemCount>
 constexpr CpuTransition describeTransition(const char* displayName,
                                            const ParamWord (&words)[WordCount],
                                            int16_t dialogWidth, int16_t dialogHeight,
-                                           const DialogItem (&items)[ItemCount]) {
+                                           const DialogItem (&items)[ItemCount],
+                                           RenderHandler renderFrame,
+                                           DialogBehaviour dialog = DialogBehaviour()) {
     static_assert(WordCount <= maxParamWords, "record longer than the dialog's working copies");
-    return {displayName, words, WordCount, dialogWidth, dialogHeight, items, ItemCount};
+    return {displayName, words, WordCount, dialogWidth, dialogHeight, items, ItemCount,
+            renderFrame, dialog};
 }
 
 // Each CPU plug-in defines exactly one.

@@ -60,7 +60,7 @@ float renderProgress(EffectRecord** record) {
 bool WorkFrames::create(int count) {
     SuiteScope scope(record_, PPIX_CREATOR_SUITE_NAME, ppixCreatorSuiteVersion);
     const PPixCreatorSuite* creator = scope.creator();
-    if (!creator || count > maxFrames) return false;
+    if (!creator || count < 0 || count > maxFrames - count_) return false;
     // Every frame of a render is addressed from (0, 0) to (right, bottom): ask for frames that
     // large even when the output's bounds start elsewhere.
     const RECT size = {0, 0, bounds_.right, bounds_.bottom};
@@ -68,10 +68,9 @@ bool WorkFrames::create(int count) {
     for (int i = 0; i < count; ++i) {
         PPixHand frame = nullptr;
         creator->createFrame(&frame, frameAccessOutput, PixelFormatBgraFloat, &size);
-        frames_[i] = frame;
+        frames_[count_++] = frame;
         all = all && frame;
     }
-    count_ = count;
     return all;
 }
 

@@ -61,9 +61,23 @@ OutputInfo readOutputInfo(EffectRecord** record);
 // or position a transition derives from t can leave the frame.
 float renderProgress(EffectRecord** record);
 
+// Results of a render call.
+enum : int32_t { renderDone = 0, renderFailed = 100 };
+
+// The parameter record's words; false when the instance has no record yet (no setup call),
+// which a render answers with renderFailed.
+template <class Params>
+bool readParams(EffectRecord** record, Params* out) {
+    const HostHandle handle = (*record)->paramsHandle;
+    if (!handle || !*handle) return false;
+    *out = *reinterpret_cast<const Params*>(*handle);
+    return true;
+}
+
 // The work frames of one render call: float frames of the output bounds, made through the
 // creator suite and handed back through the PPix suite. Whatever was made is disposed by
-// dispose() or, at the latest, by the destructor.
+// dispose() or, at the latest, by the destructor. create() may be called again within the
+// render (a path that needs more frames): the new frames follow the ones already made.
 class WorkFrames {
 public:
     enum { maxFrames = 10 };
@@ -72,12 +86,14 @@ public:
     WorkFrames(const WorkFrames&) = delete;
     WorkFrames& operator=(const WorkFrames&) = delete;
 
-    // Makes `count` frames; false when the creator suite is missing or any frame came back
-    // NULL (the frames that were made stay owned here until disposed).
+    // Makes `count` more frames; false when the creator suite is missing, the frames would be
+    // more than maxFrames, or any frame came back NULL (the frames that were made stay owned
+    // here until disposed).
     bool create(int count);
     PPixHand operator[](int i) const { return frames_[i]; }
+    int count() const { return count_; }
     // Disposes every frame made so far; without a PPix suite they are left to the host.
-    // False when there was something to hand back but no broker to ask for the suite.
+    // False when there was no broker to ask (the frames are left to the host then too).
     bool dispose();
 
 private:

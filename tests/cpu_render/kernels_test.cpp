@@ -4,6 +4,7 @@
 #include "convert.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
+#include "kernel_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +16,7 @@
 
 namespace {
 
-const float nan = std::numeric_limits<float>::quiet_NaN();
-const float inf = std::numeric_limits<float>::infinity();
-
-// A float frame held in a vector: `width` pixels a row, rows `stride` floats apart.
-struct Frame {
-    int width, height, stride;
-    std::vector<float> data;
-    Frame(int w, int h, int padFloats = 0)
-        : width(w), height(h), stride(4 * w + padFloats), data(size_t(stride) * h, -7.0f) {}
-    float* px(int x, int y) { return &data[size_t(y) * stride + 4 * x]; }
-    void set(int x, int y, float b, float g, float r, float a) {
-        float* p = px(x, y);
-        p[0] = b, p[1] = g, p[2] = r, p[3] = a;
-    }
-    void randomize(unsigned seed) {
-        std::mt19937 gen(seed);
-        std::uniform_real_distribution<float> d(0.0f, 1.0f);
-        for (int y = 0; y < height; ++y)
-            for (int i = 0; i < 4 * width; ++i) data[size_t(y) * stride + i] = d(gen);
-    }
-};
-
-template <class Worker>
-void allBands(Worker worker) {
-    for (int b = 0; b < 4; ++b) worker(b);
-}
+using namespace kerneltest;
 
 TEST(BandSplit, FourBandsTheLastTakingTheRemainder) {
     struct Case { int count; BandRange bands[4]; };
@@ -78,7 +54,7 @@ TEST(Converters, EightBitToFloatIgnoresAlpha) {
 TEST(Converters, FloatToEightBitTruncatesAndMasks) {
     struct Case { float v; uint8_t byte; };
     const Case cases[] = {{1.0f, 255}, {0.5f, 127}, {0.0f, 0}, {0.999f, 254}, {1.5f, 126},
-                          {-0.5f, 129}, {nan, 0}, {inf, 0}, {-inf, 0}, {4.0f / 255.0f, 4}};
+                          {-0.5f, 129}, {notANumber, 0}, {infinity, 0}, {-infinity, 0}, {4.0f / 255.0f, 4}};
     for (const Case& c : cases) {
         const float px[4] = {c.v, 0.0f, 1.0f, 0.5f};
         uint32_t out = 0;
@@ -104,8 +80,8 @@ TEST(BoxBlur, LengthsFromHeightAndFactors) {
         {1, 1.0f, 0.0f, 0, {1, 1, 1, 1}},
         {1080, 0.0f, 0.0f, 0, {1, 1, 1, 1}},
         {1080, -0.2f, -0.05f, 1, {1, 1, 1, 1}},  // below 1 counts as 1
-        {1080, nan, nan, 0, {1, 1, 1, 1}},
-        {1080, inf, 0.0f, 0, {1, 1073741823, 1, 2147483647}},
+        {1080, notANumber, notANumber, 0, {1, 1, 1, 1}},
+        {1080, infinity, 0.0f, 0, {1, 1073741823, 1, 2147483647}},
     };
     for (const Case& c : cases) {
         const BoxBlurLengths n = boxBlurLengths(c.height, c.vertical, c.horizontal, c.halfScale);

@@ -5,10 +5,12 @@
 #include "blend.h"
 #include "box_blur.h"
 #include "convert.h"
-#include "cpu_plugin.h"
+#include "burn_white_render.h"
 #include "host_frames.h"
+#include "side_thread.h"
 #include "pixel_ops.h"
 #include "test_support.h"
+#include "thread_starts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +21,6 @@
 using namespace rendertest;
 
 namespace {
-
-// Replaces the thread starter for one test: counts starts, fails the `failAt`-th one the way
-// an exhausted process does, and counts the bodies that finished.
-class ThreadStarts {
-public:
-    explicit ThreadStarts(int failAt = 0) {
-        failAt_ = failAt;
-        starts_ = 0;
-        finished_ = 0;
-        startBandThread = &start;
-    }
-    ~ThreadStarts() { startBandThread = previous_; }
-    static int starts() { return starts_; }
-    static int finished() { return finished_; }
-
-private:
-    static boost::thread start(const BandBody& body) {
-        if (++starts_ == failAt_) throw boost::thread_resource_error();
-        return boost::thread([body] {
-            body();
-            ++finished_;
-        });
-    }
-    boost::thread (*previous_)(const BandBody&) = startBandThread;
-    static int failAt_, starts_;
-    static std::atomic<int> finished_;
-};
-int ThreadStarts::failAt_ = 0, ThreadStarts::starts_ = 0;
-std::atomic<int> ThreadStarts::finished_{0};
 
 // Every band operation of the framework, run on frames `a` into `b` (and `c`).
 struct Operation {
@@ -182,9 +155,45 @@ TEST(Launchers, BoxBlurDoublesTheHorizontalLengthForHalfScale) {
     }
 }
 
+TEST(SideThreads, ResultsAreKeptAndAThreadThatCannotStartJoinsAsAFailure) {
+    volatile LONG ran = 0;
+    auto works = [&] { InterlockedIncrement(&ran); return true; };
+    EXPECT_TRUE(runSideBySide(works, works));
+    EXPECT_FALSE(runSideBySide(works, [] { return false; }));
+    EXPECT_FALSE(runSideBySide([]() -> bool { throw std::bad_alloc(); }, works));
+    EXPECT_FALSE(runSideBySide(works, SideBody()));
+    EXPECT_EQ(5, ran);
+    for (int failAt : {1, 2}) {
+        ThreadStarts threads(failAt);
+        ran = 0;
+        SideThread first(works), second(works);
+        EXPECT_EQ(failAt != 1, first.join());
+        EXPECT_EQ(failAt != 2, second.join());
+        EXPECT_EQ(failAt != 2, second.join()) << "a second join gives the same answer";
+        EXPECT_EQ(1, ran);
+    }
+}
+
+TEST(WorkFrames, FramesMadeInTwoRoundsAreAllHandedBack) {
+    Host host;
+    HostFrame output(5, 3, PixelFormatBgraFloat);
+    host.setFrames(nullptr, nullptr, &output);
+    {
+        const RECT bounds = {0, 0, 5, 3};
+        WorkFrames work(host.recordHandle(), bounds);
+        ASSERT_TRUE(work.create(4));
+        ASSERT_TRUE(work.create(3));
+        EXPECT_EQ(7, work.count());
+        EXPECT_NE(work[0], work[4]);
+        EXPECT_FALSE(work.create(WorkFrames::maxFrames - 6)) << "no more than the frames it can hold";
+        EXPECT_EQ(7, host.liveCreatedFrames());
+    }
+    EXPECT_TRUE(balanced(host));
+}
+
 // Burn White rendered by its own renderFrame, linked here, so that thread starts and the
 // broker can fail at any point of the road.
-int32_t renderOnce(Host& host) { return renderFrame(host.recordHandle()); }
+int32_t renderOnce(Host& host) { return burn_white::renderFrame(host.recordHandle()); }
 
 int countThreadStarts(PrPixelFormat format) {
     Host host;

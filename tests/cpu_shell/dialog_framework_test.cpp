@@ -16,6 +16,8 @@
 
 namespace {
 
+const char* const curveNames[] = {"Soft", "Hard", "None"};
+
 const ParamWord testWords[] = {
     sliderWord("level", 0, 301, -50, 50, TextSign::signedText, TextSign::unsignedText),
     plainWord("kept", 9),
@@ -23,6 +25,8 @@ const ParamWord testWords[] = {
     sliderWord("offset", 0, 303, -50, 50, TextSign::unsignedText, TextSign::signedText),
     colorWord("tint", 0, ColorChip1Id),
     colorWord("glow", 0, ColorChip2Id),
+    checkWord("flag", 0, CheckBoxId),
+    comboWord("curve", 0, ComboBoxId, curveNames),
 };
 
 const DialogItem testItems[] = {
@@ -35,13 +39,25 @@ const DialogItem testItems[] = {
     {StaticClass, CentredItemStyle, 220, 50, 40, 10, 203, "0", 150},
     {ButtonClass, ColorChipStyle, 10, 70, 20, 14, ColorChip1Id, "ZTint", 50},
     {ButtonClass, ColorChipStyle, 35, 70, 20, 14, ColorChip2Id, "ZGlow", 50},
+    {ButtonClass, CheckBoxStyle, 180, 70, 60, 10, CheckBoxId, "Flag", 150},
+    {ComboBoxClass, DropDownListStyle, 180, 82, 80, 60, ComboBoxId, "x", 50},
     {ButtonClass, CentredItemStyle, 60, 70, 45, 14, IDOK, "OK", 50},
     {ButtonClass, PlainItemStyle, 120, 70, 45, 14, IDCANCEL, "Cancel", 50},
 };
 
+// The transition's own part of the procedure: notes what the engine answered to scrolling and
+// answers it with 1 instead, the way a transition with a procedure of its own may.
+int scrollsSeen = 0;
+INT_PTR ownAnswers(HWND, UINT message, WPARAM, LPARAM, INT_PTR engineAnswer) {
+    if (message != WM_HSCROLL) return engineAnswer;
+    ++scrollsSeen;
+    return engineAnswer == FALSE ? TRUE : 99;
+}
+
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Test Dialog", testWords, 280, 90, testItems);
+const CpuTransition cpuTransition = describeTransition("Test Dialog", testWords, 280, 90, testItems,
+                                                       nullptr, DialogBehaviour{ownAnswers});
 
 namespace {
 
@@ -130,7 +146,7 @@ TEST(DialogTemplate, RefusesTextsPastTheirLimitAndTemplatesPastTheBlock) {
     const DialogItem longTitle[] = {{StaticClass, PlainItemStyle, 0, 0, 1, 1, 200,
                                      "a title of more than ten units", 10}};
     EXPECT_EQ(0u, buildDialogTemplate(b.data(), dialogTemplateBytes, "x",
-                                      describeTransition("x", testWords, 10, 10, longTitle)));
+                                      describeTransition("x", testWords, 10, 10, longTitle, nullptr)));
 
     std::vector<DialogItem> many(40, DialogItem{StaticClass, PlainItemStyle, 0, 0, 1, 1, 200,
                                                 "a label of some length", 150});
@@ -192,6 +208,50 @@ TEST(DialogProcedure, ValueTextsAndStepsFollowTheTable) {
     EXPECT_EQ(9, dialogValues[1]);
     EXPECT_EQ(6, dialogValues[2]);
     EXPECT_EQ(-50, dialogValues[3]);
+}
+
+// The box is checked exactly for the word 1 and stores 1 or 0; the combo box lists its items,
+// selects the word's item, nothing for a word outside the list, and stores the selection
+// (-1 for none). The transition's part sees every scroll after the engine and gives the answer.
+TEST(DialogProcedure, CheckBoxComboBoxAndTheTransitionsOwnAnswers) {
+    struct Case { int32_t flag, curve; bool checked; int selected; int32_t storedCurve; };
+    const Case cases[] = {{1, 2, true, 2, 2}, {2, 0, false, 0, 0}, {0, 3, false, -1, -1},
+                          {-1, -1, false, -1, -1}};
+    for (const Case& c : cases) {
+        dialogValues[6] = c.flag;
+        dialogValues[7] = c.curve;
+        scrollsSeen = 0;
+        bool checked = false;
+        int selected = -2, count = 0;
+        std::string firstItem;
+        INT_PTR scrollAnswer = 0;
+        const INT_PTR result = shelltest::exchange(
+            "Test Dialog", [&] { return int32_t(runSettingsDialog(nullptr, nullptr, "Test Dialog")); },
+            [&](HWND dialog) {
+                checked = IsDlgButtonChecked(dialog, CheckBoxId) == BST_CHECKED;
+                HWND combo = GetDlgItem(dialog, ComboBoxId);
+                selected = int(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+                count = int(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+                char text[32] = {};
+                SendMessageA(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                firstItem = text;
+                // The procedure's own answer (a message sent to a dialog returns something else).
+                scrollAnswer = settingsDialogProc(dialog, WM_HSCROLL, SB_LINERIGHT,
+                                                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, 301)));
+                subhost::clickItem(dialog, CheckBoxId);  // the automatic box toggles itself
+                subhost::clickItem(dialog, IDOK);
+            });
+        SCOPED_TRACE(testing::Message() << "flag " << c.flag << " curve " << c.curve);
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(c.checked, checked);
+        EXPECT_EQ(c.selected, selected);
+        EXPECT_EQ(3, count);
+        EXPECT_EQ("Soft", firstItem);
+        EXPECT_EQ(1, scrollsSeen);
+        EXPECT_EQ(TRUE, scrollAnswer);
+        EXPECT_EQ(c.checked ? 0 : 1, dialogValues[6]);
+        EXPECT_EQ(c.storedCurve, dialogValues[7]);
+    }
 }
 
 TEST(DialogProcedure, CancelLeavesTheWorkingCopiesAndEndsWithOne) {
