@@ -208,13 +208,11 @@ void blendOneThreadPixel(int32_t mode, float amount, const float* layer, const f
     out[channelA] = base[channelA];
 }
 
-void blendOneThreadRows(const float* layer, int32_t layerStride, const float* base,
+void blendOneThreadBand(const float* layer, int32_t layerStride, const float* base,
                         int32_t baseStride, float* destination, int32_t destinationStride,
-                        int32_t width, int32_t height, int32_t mode, float amount) {
-    for (int y = 0; y < height; ++y) {
-        const float* l = pixelRow(layer, layerStride, y);
-        const float* b = pixelRow(base, baseStride, y);
-        float* out = pixelRow(destination, destinationStride, y);
-        for (int x = 0; x < width; ++x) blendOneThreadPixel(mode, amount, l + 4 * x, b + 4 * x, out + 4 * x);
-    }
+                        const RECT* bounds, int32_t bandIndex, OneThreadBlend blend) {
+    forEachPixelPair(layer, layerStride, base, baseStride, destination, destinationStride,
+                     bounds->right, bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
+                         blendOneThreadPixel(blend.mode, blend.amount, l, b, o);
+                     });
 }

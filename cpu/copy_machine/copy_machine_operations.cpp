@@ -74,12 +74,6 @@ bool burnLineY(EffectRecord*** record, PPixHand* source, PPixHand* destination,
 
 bool blendOneThread(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand destination,
                     const RECT* bounds, PrPixelFormat, int32_t mode, float amount) {
-    FramePixels px[3];
-    if (!fetchFramePixels(record,
-                          {{layer, frameAccessRead}, {base, frameAccessRead}, {destination, frameAccessWrite}},
-                          px))
-        return false;
-    blendOneThreadRows(px[0].pixels, px[0].stride, px[1].pixels, px[1].stride, px[2].pixels,
-                       px[2].stride, bounds->right, bounds->bottom, mode, amount);
-    return true;
+    return launchLayerBaseOutputHere(record, layer, base, destination, bounds, blendOneThreadBand,
+                                     OneThreadBlend{mode, amount});
 }

@@ -88,10 +88,15 @@ constexpr auto burnLineYBand = burnLineBand<WipeAxis::y>;
 // scales the layer by the amount), any other mode paints opaque red.
 void blendOneThreadPixel(int32_t mode, float amount, const float* layer, const float* base,
                          float* out);
-// The whole frame on the calling thread.
-void blendOneThreadRows(const float* layer, int32_t layerStride, const float* base,
+// Worker: the rows of band `bandIndex`; the launcher runs the four bands one after the other
+// on the calling thread. Mode and amount travel as one argument.
+struct OneThreadBlend {
+    int32_t mode;
+    float amount;
+};
+void blendOneThreadBand(const float* layer, int32_t layerStride, const float* base,
                         int32_t baseStride, float* destination, int32_t destinationStride,
-                        int32_t width, int32_t height, int32_t mode, float amount);
+                        const RECT* bounds, int32_t bandIndex, OneThreadBlend blend);
 
 // Launchers. Each returns false when the pixels could not be had or a band thread could not
 // start (after joining those that did); nothing is thrown.

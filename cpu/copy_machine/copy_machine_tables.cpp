@@ -1,5 +1,6 @@
 // Copy Machine's parameter record with its defaults and controls, and its settings dialog.
 #include "copy_machine_params.h"
+#include "copy_machine_render.h"
 #include "cpu_transition.h"
 
 #include <cstddef>
@@ -50,4 +51,4 @@ const DialogItem items[] = {
 }  // namespace
 
 const CpuTransition cpuTransition =
-    describeTransition("Ombrix Copy Machine", words, 300, 176, items);
+    describeTransition("Ombrix Copy Machine", words, 300, 176, items, copy_machine::renderFrame);
