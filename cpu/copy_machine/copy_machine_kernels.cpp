@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace copy_machine {
+
 int32_t linePosition(int32_t n, const mijnargumenten& g, float p) {
     const int64_t travel = int64_t(n) + g.leadLength + g.trailLength + g.lineThickness;
     return truncateToInt32(float(travel) * p - float(g.trailLength));
@@ -216,3 +218,5 @@ void blendOneThreadBand(const float* layer, int32_t layerStride, const float* ba
                          blendOneThreadPixel(blend.mode, blend.amount, l, b, o);
                      });
 }
+
+}  // namespace copy_machine

@@ -4,6 +4,8 @@
 
 #include "band_operations.h"
 
+namespace copy_machine {
+
 namespace {
 
 template <WipeAxis axis>
@@ -77,3 +79,5 @@ bool blendOneThread(EffectRecord** record, PPixHand layer, PPixHand base, PPixHa
     return launchLayerBaseOutputHere(record, layer, base, destination, bounds, blendOneThreadBand,
                                      OneThreadBlend{mode, amount});
 }
+
+}  // namespace copy_machine

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace copy_machine {
+
 // The geometry the three operations of one frame share. The hard wipe stores its progress
 // here before its bands start; the burn and the glow only read it.
 struct mijnargumenten {
@@ -116,3 +118,5 @@ bool burnLineY(EffectRecord*** record, PPixHand* source, PPixHand* destination,
                const RECT* bounds, const mijnargumenten* geometry, float progress);
 bool blendOneThread(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand destination,
                     const RECT* bounds, PrPixelFormat format, int32_t mode, float amount);
+
+}  // namespace copy_machine

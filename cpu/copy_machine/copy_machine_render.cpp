@@ -82,8 +82,8 @@ int32_t renderFrame(EffectRecord** record) {
         done = done && copyChain(record, bounds, out.format, p, plan, a, b, m, eightBit ? m : r.outputFrame) &&
                (!eightBit || convert32fTo8(record, m, r.outputFrame, &bounds));
     }
-    // Without a broker at the end the frames cannot be handed back: that is a failure. A
-    // broker without the PPix suite leaves them to the host after a complete picture.
+    // Frames that cannot be handed back (no broker or no PPix suite at the end) are left to
+    // the host, and the render reports the failure even though the picture is complete.
     const bool handedBack = work.dispose();
     return done && handedBack ? renderDone : renderFailed;
 }

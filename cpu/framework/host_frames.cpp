@@ -77,10 +77,11 @@ bool WorkFrames::create(int count) {
 bool WorkFrames::dispose() {
     if (count_ == 0) return true;
     SuiteScope scope(record_, PPIX_SUITE_NAME, ppixSuiteVersion);
-    if (const PPixSuite* ppix = scope.ppix())
+    const PPixSuite* ppix = scope.ppix();
+    if (ppix)
         for (int i = 0; i < count_; ++i)
             if (frames_[i]) ppix->disposeFrame(frames_[i]);
     for (int i = 0; i < count_; ++i) frames_[i] = nullptr;
     count_ = 0;
-    return scope.hadBroker();
+    return ppix != nullptr;
 }

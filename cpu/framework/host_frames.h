@@ -92,8 +92,8 @@ public:
     bool create(int count);
     PPixHand operator[](int i) const { return frames_[i]; }
     int count() const { return count_; }
-    // Disposes every frame made so far; without a PPix suite they are left to the host.
-    // False when there was no broker to ask (the frames are left to the host then too).
+    // Disposes every frame made so far; without a broker or a PPix suite they are left to
+    // the host, and the answer is false.
     bool dispose();
 
 private:

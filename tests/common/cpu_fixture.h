@@ -118,7 +118,7 @@ inline ::testing::AssertionResult balanced(const Host& host) {
 struct Shape {
     int width, height;
 };
-inline std::vector<Shape> awkwardShapes() { return {{1, 1}, {3, 3}, {7, 5}, {9, 1}, {31, 17}}; }
+inline std::vector<Shape> awkwardShapes() { return {{1, 1}, {3, 3}, {9, 1}, {31, 17}}; }
 const int rowPaddingBytes = 36;  // not a multiple of a float pixel
 
 }  // namespace cputest

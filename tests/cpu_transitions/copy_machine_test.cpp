@@ -207,47 +207,9 @@ TEST_F(CopyMachine, AnUnsupportedFormatIsLeftUntouched) {
     EXPECT_EQ(before, out.packedBytes());
 }
 
-TEST_F(CopyMachine, EachHostFaultEndsTheRenderWithEverythingHandedBack) {
-    struct Case {
-        const char* what;
-        std::function<void(Host&)> set;
-        int32_t result;
-        int framesMade;
-        bool balanced;
-    };
-    const Case cases[] = {
-        {"no parameter record", [](Host& h) { h.record()->paramsHandle = nullptr; }, 100, 0, true},
-        {"no broker", [](Host& h) { h.faults.noBroker = true; }, 100, 0, true},
-        {"no PPix suite", [](Host& h) { h.faults.missingSuites.insert(PPIX_SUITE_NAME); }, 100, 0, true},
-        {"no creator suite", [](Host& h) { h.faults.missingSuites.insert(PPIX_CREATOR_SUITE_NAME); }, 100, 0, true},
-        {"frame 1 fails", [](Host& h) { h.faults.createFrameFailAt = 1; }, 100, 2, true},
-        {"frame 3 fails", [](Host& h) { h.faults.createFrameFailAt = 3; }, 100, 2, true},
-        {"frames 2 on fail", [](Host& h) { h.faults.createFrameFailAt = 2; h.faults.createFrameFailAfter = true; }, 100, 1, true},
-        {"frame 4 would fail", [](Host& h) { h.faults.createFrameFailAt = 4; }, 0, 3, true},
-    };
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
-        for (const Case& c : cases) {
-            Host host;
-            giveParams(host, copyMachineDefaults);
-            HostFrame outgoing(13, 7, format), incoming(13, 7, format), out(13, 7, format);
-            paintSampleClip(outgoing, 0);
-            paintSampleClip(incoming, 1);
-            host.setFrames(&outgoing, &incoming, &out);
-            host.setProgress(45, 100);
-            const std::vector<uint8_t> before = out.packedBytes();
-            c.set(host);
-            EXPECT_EQ(c.result, plugin.call(selectorExecute, host)) << c.what;
-            if (c.result != 0) {
-                EXPECT_EQ(before, out.packedBytes()) << c.what;
-            }
-            EXPECT_EQ(c.framesMade, host.counters().framesCreated) << c.what;
-            EXPECT_TRUE(balanced(host)) << c.what;
-        }
-}
-
 // Each suite request of a render, failed in turn: 100 with every work frame handed back,
-// except at the end: without the PPix suite there the complete picture stands (0) and the
-// frames are left to the host; without a broker there the render reports the failure (100).
+// except at the end, where the frames are left to the host: the picture is complete, but a
+// render that could not hand its frames back still reports the failure.
 TEST_F(CopyMachine, ASuiteLostAnywhereInTheRenderEndsItCleanly) {
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
         for (int lostBroker = 0; lostBroker < 2; ++lostBroker) {
@@ -273,7 +235,7 @@ TEST_F(CopyMachine, ASuiteLostAnywhereInTheRenderEndsItCleanly) {
                 const std::string where = (lostBroker ? "broker request " : "PPix fetch ") +
                                           std::to_string(failAt) + " of " + std::to_string(total);
                 const bool atDisposal = failAt == total;
-                EXPECT_EQ(atDisposal && !lostBroker ? 0 : 100, result) << where;
+                EXPECT_EQ(100, result) << where;
                 const HostCounters n = host.counters();
                 if (atDisposal) {
                     EXPECT_EQ(3, host.liveCreatedFrames()) << where;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace copy_machine;
+
 namespace {
 
 // A float frame in plain memory with padded rows; the padding holds a marker.
