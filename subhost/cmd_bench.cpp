@@ -1,22 +1,21 @@
-// `bench`: milliseconds per frame of a transition at 1920 x 1080 and 3840 x 2160 in both
-// formats, beside the floor measured in the same run: the time four threads take to stream
-// through memory the frame bytes that Burn White's pipeline must read and write (the same
-// passes over the same number of frames, with no arithmetic to speak of). The ratio shows how
+// `bench`: milliseconds per frame of each CPU transition at 1920 x 1080 and 3840 x 2160 in
+// both formats, beside the floor measured in the same run: the time four threads take to
+// stream through memory the frame bytes that the transition's pipeline must read and write
+// (its own passes over its own frames, as transitions.cmake declares them, with no arithmetic
+// to speak of). The ratio shows how
 // close the render comes to what memory allows; the launch column shows how much of the rest
 // is the starting of worker threads, which the four-band pattern does per operation.
 #include "commands.h"
 #include "sample_pictures.h"
 #include "substitute_host.h"
 
+#include "transition_list.h"
+
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace subhost {
@@ -36,75 +35,136 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-// One pass of the pipeline's memory traffic: read up to two frames, write one.
+// One pass of a pipeline over frames: reads one or two frames, writes one.
 struct StreamPass {
     int read1, read2;  // buffer numbers, -1 for none
     int write;
 };
 
-// Buffers 0..4 are float frames (source, A, B, T, output); 5 and 6 the 8-bit source and
-// output. Burn White's float road: threshold, 4 blur passes, exposure, 4 blur passes,
-// exposure, tint in place, two blends. The 8-bit road adds the two conversions.
-std::vector<StreamPass> burnPasses(bool eightBit) {
-    const int S = 0, A = 1, B = 2, T = 3, O = 4, S8 = 5, O8 = 6;
-    const int src = eightBit ? O : S;  // the 8-bit road converts into a work frame
-    std::vector<StreamPass> p;
-    if (eightBit) p.push_back({S8, -1, src});
-    p.push_back({src, -1, B});
-    for (int i = 0; i < 2; ++i) p.push_back({B, -1, T}), p.push_back({T, -1, A});
-    p.push_back({A, -1, B});
-    for (int i = 0; i < 2; ++i) p.push_back({B, -1, T}), p.push_back({T, -1, B});
-    p.push_back({src, -1, A});
-    p.push_back({A, -1, A});
-    p.push_back({B, A, T});
-    p.push_back({T, src, eightBit ? A : O});
-    if (eightBit) p.push_back({A, -1, O8});
-    return p;
+// A transition's frame traffic as transitions.cmake declares it ("o>A AB>C C>d"): host frames
+// o, i, d (8-bit or float as the format is), float work frames A-Z. Buffers 0..2 are the host
+// frames, 3.. the work frames in order of first use.
+struct Traffic {
+    std::vector<StreamPass> passes;
+    int workFrames = 0;
+    bool valid = false;
+};
+
+Traffic parseTraffic(const std::string& text) {
+    Traffic t;
+    std::string letters;  // work frame letters in order of first use
+    auto buffer = [&](char c) -> int {
+        if (c == 'o') return 0;
+        if (c == 'i') return 1;
+        if (c == 'd') return 2;
+        if (c < 'A' || c > 'Z') return -2;
+        size_t at = letters.find(c);
+        if (at == std::string::npos) {
+            letters += c;
+            at = letters.size() - 1;
+        }
+        return 3 + int(at);
+    };
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const std::string pass = text.substr(at, end - at);
+        at = end + 1;
+        if (pass.empty()) continue;
+        const size_t arrow = pass.find('>');
+        if (arrow == std::string::npos || arrow < 1 || arrow > 2 || arrow + 2 != pass.size()) return Traffic();
+        StreamPass p{buffer(pass[0]), arrow == 2 ? buffer(pass[1]) : -1, buffer(pass[arrow + 1])};
+        if (p.read1 < -1 || p.read2 < -1 || p.write < 0) return Traffic();
+        t.passes.push_back(p);
+    }
+    t.workFrames = int(letters.size());
+    t.valid = !t.passes.empty();
+    return t;
+}
+
+// A pass that reads or writes an 8-bit host frame is a conversion, which runs unsplit; every
+// other pass is one band operation of four threads.
+bool isConversion(const StreamPass& p, bool eightBit) {
+    auto host8 = [&](int b) { return eightBit && b >= 0 && b < 3; };
+    return host8(p.read1) || host8(p.read2) || host8(p.write);
 }
 
 // Four threads that wait for each other after every pass (a pass reads what the one before
 // wrote), the way the pipeline's operations follow each other.
 class PassBarrier {
 public:
+    PassBarrier() {
+        InitializeCriticalSection(&lock_);
+        InitializeConditionVariable(&done_);
+    }
+    ~PassBarrier() { DeleteCriticalSection(&lock_); }
     void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
+        EnterCriticalSection(&lock_);
         const int generation = generation_;
         if (++waiting_ == 4) {
             waiting_ = 0;
             ++generation_;
-            done_.notify_all();
+            WakeAllConditionVariable(&done_);
         } else {
-            done_.wait(lock, [&] { return generation_ != generation; });
+            while (generation_ == generation) SleepConditionVariableCS(&done_, &lock_, INFINITE);
         }
+        LeaveCriticalSection(&lock_);
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable done_;
+    CRITICAL_SECTION lock_;
+    CONDITION_VARIABLE done_;
     int waiting_ = 0, generation_ = 0;
 };
 
-// Streams Burn White's passes over frame-sized buffers on four threads, each a quarter of
+// Runs body(b) for b = 0..3 on four Win32 threads and waits for all of them.
+template <class Body>
+void onFourThreads(Body& body) {
+    struct Start {
+        Body* body;
+        int band;
+        static DWORD WINAPI run(void* p) {
+            Start* s = static_cast<Start*>(p);
+            (*s->body)(s->band);
+            return 0;
+        }
+    };
+    Start starts[4];
+    HANDLE threads[4];
+    for (int b = 0; b < 4; ++b) {
+        starts[b] = {&body, b};
+        threads[b] = CreateThread(nullptr, 0, Start::run, &starts[b], 0, nullptr);
+    }
+    WaitForMultipleObjects(4, threads, TRUE, INFINITE);
+    for (HANDLE t : threads) CloseHandle(t);
+}
+
+// Streams the transition's passes over frame-sized buffers on four threads, each a quarter of
 // the pixels, started once: memory traffic alone, without the cost of starting threads.
-double streamFloorMs(int width, int height, bool eightBit) {
+double streamFloorMs(const Traffic& traffic, int width, int height, bool eightBit) {
     const size_t pixels = size_t(width) * height;
-    std::vector<std::vector<float>> floatFrames(5, std::vector<float>(pixels * 4, 0.25f));
-    std::vector<std::vector<uint32_t>> byteFrames(2, std::vector<uint32_t>(pixels, 0x80808080u));
-    const std::vector<StreamPass> passes = burnPasses(eightBit);
+    const int buffers = 3 + traffic.workFrames;
+    std::vector<std::vector<float>> floatFrames(buffers);
+    std::vector<std::vector<uint32_t>> byteFrames(3);
+    for (int b = 0; b < buffers; ++b) {
+        if (eightBit && b < 3) byteFrames[b].assign(pixels, 0x80808080u);
+        else floatFrames[b].assign(pixels * 4, 0.25f);
+    }
+    auto isBytes = [&](int b) { return eightBit && b >= 0 && b < 3; };
     PassBarrier barrier;
-    std::atomic<bool> go{false};
-    auto stream = [&](int b) {
-        while (!go.load()) std::this_thread::yield();
-        const size_t from = pixels * b / 4, to = pixels * (b + 1) / 4;
-        for (const StreamPass& p : passes) {
-            if (p.read1 >= 5) {  // 8-bit in, float out
-                const uint32_t* in = byteFrames[p.read1 - 5].data();
+    volatile LONG go = 0;
+    auto stream = [&](int band) {
+        while (!go) SwitchToThread();
+        const size_t from = pixels * band / 4, to = pixels * (band + 1) / 4;
+        for (const StreamPass& p : traffic.passes) {
+            if (isBytes(p.read1)) {  // 8-bit in, float out
+                const uint32_t* in = byteFrames[p.read1].data();
                 float* out = floatFrames[p.write].data();
                 for (size_t i = from; i < to; ++i)
                     for (int c = 0; c < 4; ++c) out[4 * i + c] = float((in[i] >> (8 * c)) & 0xFF);
-            } else if (p.write >= 5) {  // float in, 8-bit out
+            } else if (isBytes(p.write)) {  // float in, 8-bit out
                 const float* in = floatFrames[p.read1].data();
-                uint32_t* out = byteFrames[p.write - 5].data();
+                uint32_t* out = byteFrames[p.write].data();
                 for (size_t i = from; i < to; ++i) {
                     uint32_t w = 0;
                     for (int c = 0; c < 4; ++c) w |= uint32_t(int(in[4 * i + c])) << (8 * c);
@@ -123,25 +183,25 @@ double streamFloorMs(int width, int height, bool eightBit) {
             barrier.wait();
         }
     };
-    std::thread threads[4];
-    for (int b = 0; b < 4; ++b) threads[b] = std::thread(stream, b);
-    Sleep(20);  // let all four be up before the clock starts
-    const double start = nowMs();
-    go = true;
-    for (auto& t : threads) t.join();
+    double start = 0;
+    auto timed = [&](int band) {
+        if (band == 0) {
+            Sleep(20);  // let all four be up before the clock starts
+            start = nowMs();
+            InterlockedExchange(&go, 1);
+        }
+        stream(band);
+    };
+    onFourThreads(timed);
     return nowMs() - start;
 }
 
 // What the four-band pattern itself costs here: starting and joining four threads that do
-// nothing, once per band operation of the render (16 on the float road, 14 on the 8-bit one).
-double launchCostMs(bool eightBit) {
-    const int launches = eightBit ? 14 : 16;
+// nothing, once per band operation of the render.
+double launchCostMs(int launches) {
     const double start = nowMs();
-    for (int i = 0; i < launches; ++i) {
-        std::thread threads[4];
-        for (auto& t : threads) t = std::thread([] {});
-        for (auto& t : threads) t.join();
-    }
+    auto idle = [](int) {};
+    for (int i = 0; i < launches; ++i) onFourThreads(idle);
     return nowMs() - start;
 }
 
@@ -229,33 +289,31 @@ std::string libraryName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int bench(int argc, char** argv) {
-    if (argc < 2 || argc > 3) return 2;
-    const int renders = argc == 3 ? std::max(1, std::atoi(argv[2])) : 9;
-    Plugin plugin(argv[1]);
+const TransitionEntry* listedCpuTransition(const std::string& library) {
+    for (const TransitionEntry& e : transitionList)
+        if (library == e.library && std::strcmp(e.generation, "cpu") == 0) return &e;
+    return nullptr;
+}
+
+// One transition at both sizes and in both formats; false when a render failed.
+bool benchOne(const TransitionEntry& entry, int renders) {
+    Plugin plugin(pluginPath(entry.library));
     if (!plugin.loaded()) {
         std::fprintf(stderr, "%s\n", plugin.error().c_str());
-        return 1;
+        return false;
     }
-    std::printf("%s: %d renders a case at t = 0.5 after one warm-up, work frames recycled as a "
-                "host does.\nfloor: Burn White's frame traffic streamed by 4 running threads "
-                "(best of 5); launches: starting and joining 4 idle threads once per band "
-                "operation of the render (best of 5)\n",
-                libraryName(argv[1]).c_str(), renders);
-    std::printf("%-6s %-10s %10s %10s %10s %8s %8s %12s\n", "format", "size", "median ms",
-                "min ms", "floor ms", "median/f", "min/f", "launches ms");
+    std::printf("\n%s\n", entry.library);
+    std::printf("%-6s %-10s %10s %10s %10s %8s %12s %14s\n", "format", "size", "median ms",
+                "min ms", "floor ms", "median/f", "launches ms", "(med-launch)/f");
     struct Size { int width, height; };
     const Size sizes[] = {{1920, 1080}, {3840, 2160}};
     int failures = 0;
     for (const Size& s : sizes)
         for (PrPixelFormat format : {PrPixelFormat(PixelFormatBgra8), PrPixelFormat(PixelFormatBgraFloat)}) {
+            const bool eightBit = format == PixelFormatBgra8;
+            const Traffic traffic = parseTraffic(eightBit ? entry.traffic8Bit : entry.trafficFloat);
             Host host;
             plugin.call(selectorSetup, host);
-            if (!host.record()->paramsHandle) {
-                HostHandle zeroed = host.newHandle(256);
-                std::memset(*zeroed, 0, 256);
-                host.record()->paramsHandle = zeroed;
-            }
             HostFrame outgoing(s.width, s.height, format), incoming(s.width, s.height, format),
                 output(s.width, s.height, format);
             paintSampleClip(outgoing, 0);
@@ -269,26 +327,60 @@ int bench(int argc, char** argv) {
                 if (plugin.call(selectorExecute, host) != 0) ++failures;
                 if (i > 0) times.push_back(nowMs() - start);  // the first run warms up
             }
-            double floor = 1e300, launches = 1e300;
-            for (int i = 0; i < 5; ++i) {
-                floor = std::min(floor, streamFloorMs(s.width, s.height, format == PixelFormatBgra8));
-                launches = std::min(launches, launchCostMs(format == PixelFormatBgra8));
+            int launches = 0;
+            for (const StreamPass& p : traffic.passes) launches += isConversion(p, eightBit) ? 0 : 1;
+            double floor = 1e300, launchMs = 1e300;
+            for (int i = 0; traffic.valid && i < 5; ++i) {
+                floor = std::min(floor, streamFloorMs(traffic, s.width, s.height, eightBit));
+                launchMs = std::min(launchMs, launchCostMs(launches));
             }
             const double med = median(times), best = *std::min_element(times.begin(), times.end());
             char size[32];
             std::snprintf(size, sizeof size, "%dx%d", s.width, s.height);
-            std::printf("%-6s %-10s %10.1f %10.1f %10.1f %8.2f %8.2f %12.1f\n",
-                        format == PixelFormatBgra8 ? "8-bit" : "float", size, med, best, floor,
-                        med / floor, best / floor, launches);
+            if (traffic.valid)
+                std::printf("%-6s %-10s %10.1f %10.1f %10.1f %8.2f %12.1f %14.2f\n",
+                            eightBit ? "8-bit" : "float", size, med, best, floor, med / floor,
+                            launchMs, (med - launchMs) / floor);
+            else
+                std::printf("%-6s %-10s %10.1f %10.1f   (no frame traffic declared)\n",
+                            eightBit ? "8-bit" : "float", size, med, best);
             std::fflush(stdout);
         }
     if (failures) std::printf("%d renders did not return 0\n", failures);
-    return failures ? 1 : 0;
+    return failures == 0;
+}
+
+// bench [library] [renders]: the library's own rows, or those of every built CPU transition
+// of the list.
+int bench(int argc, char** argv) {
+    std::vector<const TransitionEntry*> entries;
+    int renders = 9;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
+            renders = std::max(1, std::atoi(arg.c_str()));
+        } else if (const TransitionEntry* e = listedCpuTransition(libraryName(arg))) {
+            entries.push_back(e);
+        } else {
+            std::fprintf(stderr, "%s is not a CPU transition of the list\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (entries.empty())
+        for (const TransitionEntry& e : transitionList)
+            if (std::strcmp(e.generation, "cpu") == 0 && libraryBuilt(e.library)) entries.push_back(&e);
+    std::printf("%d renders a case at t = 0.5 after one warm-up, work frames recycled as a host "
+                "does.\nfloor: the transition's own frame traffic (transitions.cmake) streamed by 4 "
+                "running threads (best of 5); launches: starting and joining 4 idle threads once "
+                "per band operation of that traffic (best of 5)\n", renders);
+    bool ok = true;
+    for (const TransitionEntry* e : entries) ok = benchOne(*e, renders) && ok;
+    return ok ? 0 : 1;
 }
 
 }  // namespace
 
-SUBHOST_COMMAND(bench, "bench", "<plugin> [renders]  milliseconds per frame beside the memory floor",
+SUBHOST_COMMAND(bench, "bench", "[library] [renders]  milliseconds per frame beside the memory floor",
                 bench);
 
 }  // namespace subhost

@@ -36,4 +36,8 @@ std::string programFolder() {
 
 std::string pluginPath(const std::string& libraryName) { return programFolder() + libraryName; }
 
+bool libraryBuilt(const std::string& libraryName) {
+    return GetFileAttributesA(pluginPath(libraryName).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace subhost

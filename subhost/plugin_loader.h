@@ -34,5 +34,7 @@ private:
 std::string programFolder();
 // Full path of a built plug-in by library name, e.g. "Ombrix_Burn_White.prm".
 std::string pluginPath(const std::string& libraryName);
+// Whether that library has been built (sits beside the program).
+bool libraryBuilt(const std::string& libraryName);
 
 }  // namespace subhost

@@ -15,7 +15,8 @@ run() { "$here/tools/wine-run.sh" "$dir/bin/subhost.exe" "$@"; }
 to_windows() { "$wine_bin" winepath -w "$1" 2>/dev/null; }
 
 cd "$dir/bin"
-plugins=$(ls Ombrix_*.prm Ombrix_*.dll)
+# Every built library of the list of transitions (transitions.cmake).
+plugins=$(run list | tr -d '\r')
 status=0
 run info $plugins || status=1
 for p in $plugins; do
