@@ -51,7 +51,9 @@ function(ombrix_transition generation folder library)
   set_target_properties(${library} PROPERTIES PREFIX "" SUFFIX "${suffix}")
   target_include_directories(${library} PRIVATE ${dir})
   target_link_libraries(${library} PRIVATE ${generation}_framework)
-  target_link_options(${library} PRIVATE -Wl,--undefined=xEffect)
+  # Stripped: the deliverable carries no symbols, and a host that loads it to scan it maps
+  # less than half the bytes.
+  target_link_options(${library} PRIVATE -Wl,--undefined=xEffect -s)
   # A transition's own sources, as a library the tests can link beside its framework.
   if(EXISTS ${dir}/CMakeLists.txt)
     add_subdirectory(${dir} ${CMAKE_CURRENT_BINARY_DIR}/${generation}_${folder})
