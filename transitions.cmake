@@ -65,3 +65,11 @@ ombrix_transition(cpu stretch Ombrix_Stretch
   OPTIONS "0F 02"
   TRAFFIC_8BIT "o>A i>B A>C B>D CD>A A>B B>d"
   TRAFFIC_FLOAT "i>C C>D D>C o>A A>B B>A AC>B B>A A>d")
+ombrix_transition(cpu copy_machine Ombrix_Copy_Machine
+  NAME "Ombrix Copy Machine"
+  DESCRIPTION "Wipe transition with a coloured copy effect"
+  OPTIONS "0f 08"
+  GLOW_AT_ENDS
+  # The wipe reads each pixel from one of the two clips only.
+  TRAFFIC_8BIT "o>A i>B A>M M>A M>B BA>M M>d"
+  TRAFFIC_FLOAT "o>A i>B A>M M>A M>B BA>d")

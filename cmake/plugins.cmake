@@ -1,6 +1,6 @@
 # ombrix_transition(<cpu|gpu> <folder> <library> NAME <display name> DESCRIPTION <text>
 #                   [MATCH <match name>] [OPTIONS "<b4> <b5>"]
-#                   [TRAFFIC_8BIT "<passes>"] [TRAFFIC_FLOAT "<passes>"])
+#                   [TRAFFIC_8BIT "<passes>"] [TRAFFIC_FLOAT "<passes>"] [GLOW_AT_ENDS])
 # Makes one plug-in library from the transition's folder and its generation's framework,
 # with its property list and manifest resources and `xEffect` as its only export, and adds
 # the transition to the list that the tests, the demo, `sheet` and `bench` go through.
@@ -10,9 +10,13 @@
 # written>". Host frames are o (outgoing), i (incoming) and d (destination), 8-bit or float as
 # the format is; capital letters are float work frames. A box blur is four passes. E.g.
 # "o>A A>T T>A AB>d": a pass from the outgoing clip into A, two blur passes, a mix of A and B.
+#
+# GLOW_AT_ENDS: the transition draws something of its own into the frame even at t = 0 and
+# t = 1 (a glow reaching in at an edge), so the common tests do not ask its ends to be exactly
+# the clips; its own tests check what its ends show.
 set(OMBRIX_PLUGINS "" CACHE INTERNAL "")
 function(ombrix_transition generation folder library)
-  cmake_parse_arguments(T "" "NAME;MATCH;DESCRIPTION;OPTIONS;TRAFFIC_8BIT;TRAFFIC_FLOAT" "" ${ARGN})
+  cmake_parse_arguments(T "GLOW_AT_ENDS" "NAME;MATCH;DESCRIPTION;OPTIONS;TRAFFIC_8BIT;TRAFFIC_FLOAT" "" ${ARGN})
   if(NOT T_MATCH)
     set(T_MATCH "${T_NAME}")
   endif()
@@ -74,8 +78,13 @@ function(ombrix_transition generation folder library)
     set_property(GLOBAL APPEND PROPERTY OMBRIX_CPU_FOLDERS ${folder})
   endif()
   string(REPLACE " " ", 0x" option_bytes "0x${T_OPTIONS}")
+  if(T_GLOW_AT_ENDS)
+    set(ends_are_clips false)
+  else()
+    set(ends_are_clips true)
+  endif()
   set_property(GLOBAL APPEND_STRING PROPERTY OMBRIX_TRANSITION_ENTRIES
-    "    {\"${generation}\", \"${library}${suffix}\", \"${T_NAME}\", \"${T_MATCH}\", \"${T_DESCRIPTION}\", {${option_bytes}}, \"${T_TRAFFIC_8BIT}\", \"${T_TRAFFIC_FLOAT}\"},\n")
+    "    {\"${generation}\", \"${library}${suffix}\", \"${T_NAME}\", \"${T_MATCH}\", \"${T_DESCRIPTION}\", {${option_bytes}}, \"${T_TRAFFIC_8BIT}\", \"${T_TRAFFIC_FLOAT}\", ${ends_are_clips}},\n")
 endfunction()
 
 # The list of transitions as a C++ header, after transitions.cmake: the one list the tests,
@@ -95,6 +104,7 @@ struct TransitionEntry {
     unsigned char optionBytes[2];  // option bytes 4 and 5 of the property list
     const char* traffic8Bit;   // frame traffic of the pipeline, see cmake/plugins.cmake
     const char* trafficFloat;
+    bool endsAreClips;         // t = 0 and t = 1 show exactly the clips (no GLOW_AT_ENDS)
 };
 
 inline const TransitionEntry transitionList[] = {

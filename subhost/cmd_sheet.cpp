@@ -23,12 +23,26 @@ struct SheetRow {
     const char* label;
     PrPixelFormat format;
     bool emptyOutgoing, emptyIncoming;
+    uint8_t directionBits = 0;
 };
 const SheetRow sheetRows[] = {
     {"8-bit", PixelFormatBgra8, false, false},
     {"float", PixelFormatBgraFloat, false, false},
     {"float, empty out", PixelFormatBgraFloat, true, false},
     {"float, empty in", PixelFormatBgraFloat, false, true},
+};
+
+// A transition whose property list declares direction options shows each direction the
+// transitions tell apart (0x02, 0x08, 0x01, none), in both formats.
+const SheetRow directionalRows[] = {
+    {"8-bit, bits 0x02", PixelFormatBgra8, false, false, 0x02},
+    {"8-bit, bits 0x08", PixelFormatBgra8, false, false, 0x08},
+    {"8-bit, bits 0x01", PixelFormatBgra8, false, false, 0x01},
+    {"8-bit, bits 0", PixelFormatBgra8, false, false, 0x00},
+    {"float, bits 0x02", PixelFormatBgraFloat, false, false, 0x02},
+    {"float, bits 0x08", PixelFormatBgraFloat, false, false, 0x08},
+    {"float, bits 0x01", PixelFormatBgraFloat, false, false, 0x01},
+    {"float, bits 0", PixelFormatBgraFloat, false, false, 0x00},
 };
 
 // The sheet's pixels in a top-down 32-bit DIB, so that GDI can write the labels.
@@ -129,7 +143,11 @@ int sheet(int argc, char** argv) {
                     library.c_str());
     }
 
-    const int rows = int(sizeof sheetRows / sizeof sheetRows[0]);
+    const PiplInfo pipl = decodePipl(plugin.piplBytes());
+    const bool directional = pipl.valid && pipl.options.size() > 4 && pipl.options[4] != 0;
+    const SheetRow* table = directional ? directionalRows : sheetRows;
+    const int rows = directional ? int(sizeof directionalRows / sizeof directionalRows[0])
+                                 : int(sizeof sheetRows / sizeof sheetRows[0]);
     Canvas canvas(labelWidth + steps * (cellWidth + gap), headerHeight + rows * (cellHeight + gap));
     canvas.text(8, 6, library);
     for (int s = 0; s < steps; ++s) {
@@ -139,7 +157,7 @@ int sheet(int argc, char** argv) {
     }
     int failures = 0;
     for (int r = 0; r < rows; ++r) {
-        const SheetRow& row = sheetRows[r];
+        const SheetRow& row = table[r];
         const int top = headerHeight + r * (cellHeight + gap);
         canvas.text(8, top + cellHeight / 2 - 8, row.label);
         for (int s = 0; s < steps; ++s) {
@@ -151,6 +169,7 @@ int sheet(int argc, char** argv) {
             if (row.emptyIncoming) paintEmptyClip(incoming);
             else paintSampleClip(incoming, 1);
             host.setFrames(&outgoing, &incoming, &output);
+            host.record()->directionBits = row.directionBits;
             host.setProgress(s, steps - 1);
             const int32_t result = plugin.call(selectorExecute, host);
             const int left = labelWidth + s * (cellWidth + gap);

@@ -30,6 +30,10 @@ struct LibraryValues {
 const LibraryValues libraries[] = {
     {"Ombrix_Burn_White.prm", "Ombrix Burn White", "Ombrix Burn White", "Brindlewox",
      "Creates a burn transition", 0x00, 0x00, 20, 20},
+    {"Ombrix_Copy_Machine.prm", "Ombrix Copy Machine", "Ombrix Copy Machine", "Brindlewox",
+     "Wipe transition with a coloured copy effect", 0x0f, 0x08, 24, 24},
+    {"Ombrix_Blur_Dissolve.prm", "Ombrix Blur Dissolve", "Ombrix Blur Dissolve", "Brindlewox",
+     "Dissolve transition using blur", 0x00, 0x00, 24, 24},
     {"Ombrix_Chroma_Leaks.dll", "Ombrix Chroma Leaks", "Ombrix Flames", "Brindlewox II",
      "Creates a transition with saturated streaks of light", 0x00, 0x00, 24, 16},
     {"Ombrix_Blur_Dissolve.prm", "Ombrix Blur Dissolve", "Ombrix Blur Dissolve", "Brindlewox",

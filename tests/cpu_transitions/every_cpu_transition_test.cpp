@@ -138,6 +138,8 @@ TEST_P(EveryCpuTransition, EndsShowTheClipsOnOddPaddedFramesBetweenGuardPages) {
                 EXPECT_EQ(0, r.result);
                 if (!endsShowTheClips(entry())) continue;
                 const HostFrame& clip = end ? r.clips.incoming : r.clips.outgoing;
+                // A transition with a glow at its ends checks them in its own tests.
+                if (!entry().endsAreClips) continue;
                 // 8-bit: one step of the truncating conversion back.
                 EXPECT_LE(worstOpaqueDifference(clip, r.clips.output),
                           format == PixelFormatBgra8 ? 1.5f / 255.0f : 1e-5f);

@@ -1,0 +1,98 @@
+// Copy Machine's render in process, with the thread starter of the framework replaced: the
+// burn runs on a thread of its own beside the glow (eight band workers at once), and a thread
+// that cannot start ends the render with 100 and everything handed back.
+#include "band_launcher.h"
+#include "copy_machine_params.h"
+#include "copy_machine_render.h"
+#include "cpu_fixture.h"
+#include "thread_starts.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace cputest;
+
+namespace {
+
+// Holds the bodies of thread starts [holdFrom, holdFrom + 8) until all eight run at once (or
+// a time limit passes) and records how many ran together: operations that ran one after the
+// other never get past four.
+class ThreadOverlap {
+public:
+    explicit ThreadOverlap(int holdFrom) {
+        holdFrom_ = holdFrom;
+        starts_ = live_ = peak_ = 0;
+        startBandThread = &start;
+    }
+    ~ThreadOverlap() { startBandThread = previous_; }
+    static int starts() { return int(starts_); }
+    static int peak() { return int(peak_); }
+
+private:
+    static boost::thread start(const BandBody& body) {
+        const LONG n = InterlockedIncrement(&starts_);
+        const bool held = n >= holdFrom_ && n < holdFrom_ + 8;
+        return boost::thread([body, held] {
+            if (held) {
+                const LONG now = InterlockedIncrement(&live_);
+                for (LONG p = peak_; now > p; p = peak_) InterlockedCompareExchange(&peak_, now, p);
+                for (int i = 0; i < 300 && live_ < 8; ++i) Sleep(10);
+            }
+            body();
+        });
+    }
+    boost::thread (*previous_)(const BandBody&) = startBandThread;
+    static LONG holdFrom_;
+    static volatile LONG starts_, live_, peak_;
+};
+LONG ThreadOverlap::holdFrom_ = 0;
+volatile LONG ThreadOverlap::starts_ = 0, ThreadOverlap::live_ = 0, ThreadOverlap::peak_ = 0;
+
+int32_t renderOnce(PrPixelFormat format, uint8_t bits = 0x01) {
+    Host host;
+    giveParams(host, copyMachineDefaults);
+    host.record()->directionBits = bits;
+    Clips clips(19, 9, format, 19 * int(bytesPerPixel(format)) + rowPaddingBytes);
+    clips.attach(host);
+    host.setProgress(40, 100);
+    const int32_t result = copy_machine::renderFrame(host.recordHandle());
+    EXPECT_TRUE(balanced(host));
+    EXPECT_TRUE(clips.output.paddingIntact());
+    return result;
+}
+
+TEST(CopyMachineThreads, TheBurnRunsBesideTheGlowWithEightBandWorkers) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
+        for (uint8_t bits : {0x02, 0x00}) {
+            // Before the burn's thread: the two clips' subcolours (float) and the wipe; then the
+            // burn's own thread, then its four bands and the glow's four.
+            const int before = (format == PixelFormatBgraFloat ? 8 : 0) + 4;
+            ThreadOverlap overlap(before + 2);
+            EXPECT_EQ(0, renderOnce(format, bits));
+            EXPECT_EQ(before + 1 + 8, ThreadOverlap::starts());
+            EXPECT_EQ(8, ThreadOverlap::peak()) << format << " bits " << int(bits);
+        }
+}
+
+TEST(CopyMachineThreads, AThreadThatCannotStartEndsTheRenderWith100) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        int total = 0;
+        {
+            ThreadStarts count;
+            ASSERT_EQ(0, renderOnce(format));
+            total = ThreadStarts::starts();
+        }
+        // Every other start, the burn's own thread among them (the 5th on the 8-bit road, the
+        // 13th on the float road).
+        for (int failAt = 1; failAt <= total; failAt += 2) {
+            ThreadStarts threads(failAt);
+            int32_t result = 0;
+            EXPECT_NO_THROW(result = renderOnce(format));
+            EXPECT_EQ(100, result) << "start " << failAt << " of " << total;
+            EXPECT_EQ(ThreadStarts::starts() - 1, ThreadStarts::finished()) << "start " << failAt;
+        }
+    }
+}
+
+}  // namespace
