@@ -7,3 +7,11 @@ ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
   NAME "Ombrix Chroma Leaks"
   MATCH "Ombrix Flames"
   DESCRIPTION "Creates a transition with saturated streaks of light")
+
+ombrix_transition(gpu glass Ombrix_Glass
+  NAME "Ombrix Glass"
+  DESCRIPTION "Creates a transition using glass like distortion")
+
+ombrix_transition(gpu wipe Ombrix_Wipe
+  NAME "Ombrix Wipe"
+  DESCRIPTION "Creates a wipe transition using blur")

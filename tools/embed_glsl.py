@@ -5,9 +5,14 @@ Each source is stripped of comments and spare blanks, then every byte is XOR-ed 
 running key the framework's decodeShaderSource undoes. The build fails when a text with its
 terminator does not fit the buffer its pass method turns it into.
 
-usage: embed_glsl.py --header OUT.h --source OUT.cpp NAME=FILE.glsl:BUFFER_BYTES ...
+A line `#include "helper.glsl"` is replaced by that file's text (searched beside the
+including file, then in each --include folder), once per program, so that helpers shared by
+several transitions are written once.
+
+usage: embed_glsl.py --header OUT.h --source OUT.cpp [--include DIR] NAME=FILE.glsl:BUFFER_BYTES ...
 """
 import argparse
+import os
 import re
 import sys
 
@@ -36,6 +41,30 @@ def minify(text):
     return "\n".join(out) + "\n"
 
 
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$', re.M)
+
+
+def expand(path, folders, seen=None):
+    """The text of `path` with its includes replaced by their files' texts."""
+    seen = set() if seen is None else seen
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+
+    def replace(match):
+        name = match.group(1)
+        for folder in [os.path.dirname(path)] + folders:
+            candidate = os.path.join(folder, name)
+            if os.path.isfile(candidate):
+                key = os.path.realpath(candidate)
+                if key in seen:
+                    return ""
+                seen.add(key)
+                return expand(candidate, folders, seen)
+        raise SystemExit("error: %s: include \"%s\" not found" % (path, name))
+
+    return INCLUDE.sub(replace, text)
+
+
 def squeeze(code):
     code = re.sub(r"\s+", " ", code)
     # Blanks next to these marks never separate two tokens. (+ and - keep theirs, so that
@@ -47,6 +76,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--header", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--include", action="append", default=[])
     parser.add_argument("entries", nargs="+")
     args = parser.parse_args()
 
@@ -55,8 +85,7 @@ def main():
         name, rest = entry.split("=", 1)
         path, size = rest.rsplit(":", 1)
         size = int(size)
-        with open(path, encoding="utf-8") as f:
-            text = minify(f.read())
+        text = minify(expand(path, args.include))
         data = text.encode("ascii")
         if len(data) + 1 > size:
             errors.append("%s: %d characters and the terminator do not fit the %d-byte buffer of %s"
