@@ -35,15 +35,30 @@ function(ombrix_transition generation folder library)
 
   set(dir ${CMAKE_SOURCE_DIR}/${generation}/${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  add_library(${library} SHARED ${sources} ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
+  if(generation STREQUAL "gpu")
+    # A GPU transition's sources are compiled once, into two object libraries that the
+    # plug-in and the tests link: <folder>_kernels (tables of values, uniform formulas, pass
+    # objects, shaders) and <folder>_module (the globals the library defines: its record
+    # description, render description and dialog, in *_tables.cpp, *_render.cpp and
+    # *_dialog.cpp). The kernels of several transitions link into one test program.
+    ombrix_gpu_objects(${folder} ${dir} "${sources}")
+    add_library(${library} SHARED ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
+    target_link_libraries(${library} PRIVATE ${folder}_kernels ${folder}_module)
+    set_property(GLOBAL APPEND PROPERTY OMBRIX_GPU_TRANSITIONS
+                 "${folder}|${library}${suffix}|${T_NAME}|${T_MATCH}|${T_DESCRIPTION}")
+  else()
+    add_library(${library} SHARED ${sources} ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
+    target_include_directories(${library} PRIVATE ${dir})
+    target_link_libraries(${library} PRIVATE ${generation}_framework)
+  endif()
   set_target_properties(${library} PROPERTIES PREFIX "" SUFFIX "${suffix}")
-  target_include_directories(${library} PRIVATE ${dir})
-  target_link_libraries(${library} PRIVATE ${generation}_framework)
   target_link_options(${library} PRIVATE -Wl,--undefined=xEffect)
-  # A transition's own sources, as a library the tests can link beside its framework.
+  # A transition's own build steps (a GPU transition's shaders: ombrix_gpu_shaders).
   if(EXISTS ${dir}/CMakeLists.txt)
     add_subdirectory(${dir} ${CMAKE_CURRENT_BINARY_DIR}/${generation}_${folder})
   endif()
   set(OMBRIX_PLUGINS "${OMBRIX_PLUGINS};${library}${suffix}" CACHE INTERNAL "")
   set_property(GLOBAL APPEND PROPERTY OMBRIX_PLUGIN_TARGETS ${library})
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/gpu_transitions.cmake)

@@ -1,0 +1,88 @@
+# Build pieces of the GPU transitions: their object libraries, their shaders and the list of
+# them that the substitute host and the tests read.
+
+# ombrix_gpu_objects(<folder> <dir> <sources>): <folder>_kernels and <folder>_module (see
+# ombrix_transition).
+function(ombrix_gpu_objects folder dir sources)
+  set(kernels "")
+  set(module "")
+  foreach(source ${sources})
+    if(source MATCHES "_(tables|render|dialog)\\.cpp$")
+      list(APPEND module ${source})
+    else()
+      list(APPEND kernels ${source})
+    endif()
+  endforeach()
+  add_library(${folder}_kernels OBJECT ${kernels})
+  target_include_directories(${folder}_kernels PUBLIC ${dir})
+  target_link_libraries(${folder}_kernels PUBLIC gpu_framework)
+  add_library(${folder}_module OBJECT ${module})
+  target_link_libraries(${folder}_module PUBLIC ${folder}_kernels)
+endfunction()
+
+# ombrix_gpu_shaders(<folder> SAMPLES <n> PROGRAMS <name>=<file.glsl>:<buffer bytes> ...)
+# Embeds a transition's shader sources in its kernels as the stored form its pass methods
+# decode (tools/embed_glsl.py): one StoredShader <name> each, declared in
+# <folder>_shaders.h. A file is looked up in the transition's folder, then in the
+# framework's shared folder gpu/framework/glsl (fullscreen_vertex.glsl, the helpers that
+# `#include "..."` brings in). The build fails when a text with its terminator does not fit
+# its buffer. SAMPLES: texture samples per output pixel, summed over the passes of one frame
+# at the default settings (gpubench prints it; at most 64).
+function(ombrix_gpu_shaders folder)
+  cmake_parse_arguments(S "" "SAMPLES" "PROGRAMS" ${ARGN})
+  if(NOT DEFINED S_SAMPLES)
+    message(FATAL_ERROR "ombrix_gpu_shaders(${folder}): SAMPLES is missing")
+  endif()
+  set(dir ${CMAKE_SOURCE_DIR}/gpu/${folder})
+  set(shared ${CMAKE_SOURCE_DIR}/gpu/framework/glsl)
+  set(entries "")
+  foreach(program ${S_PROGRAMS})
+    string(REGEX MATCH "^([A-Za-z0-9_]+)=([^:]+):([0-9]+)$" ok "${program}")
+    if(NOT ok)
+      message(FATAL_ERROR "ombrix_gpu_shaders(${folder}): '${program}' is not name=file.glsl:bytes")
+    endif()
+    set(file ${CMAKE_MATCH_2})
+    if(EXISTS ${dir}/${file})
+      set(file ${dir}/${file})
+    elseif(EXISTS ${shared}/${file})
+      set(file ${shared}/${file})
+    else()
+      message(FATAL_ERROR "ombrix_gpu_shaders(${folder}): ${file} not found")
+    endif()
+    list(APPEND entries "${CMAKE_MATCH_1}=${file}:${CMAKE_MATCH_3}")
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  file(MAKE_DIRECTORY ${out})
+  file(GLOB glsl_files CONFIGURE_DEPENDS ${dir}/*.glsl ${shared}/*.glsl)
+  add_custom_command(OUTPUT ${out}/${folder}_shaders.h ${out}/${folder}_shaders.cpp
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed_glsl.py
+            --header ${out}/${folder}_shaders.h --source ${out}/${folder}_shaders.cpp
+            --include ${shared} ${entries}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/embed_glsl.py ${glsl_files}
+    VERBATIM)
+  target_sources(${folder}_kernels PRIVATE ${out}/${folder}_shaders.cpp)
+  target_include_directories(${folder}_kernels PUBLIC ${out})
+  set_property(GLOBAL PROPERTY OMBRIX_GPU_SAMPLES_${folder} ${S_SAMPLES})
+endfunction()
+
+# Writes the list of GPU transitions, in the order of transitions.cmake, as rows of a table
+# the substitute host and the tests include: folder, library file, display name, match
+# name, description, texture samples per output pixel.
+function(ombrix_write_gpu_transition_list path)
+  get_property(rows GLOBAL PROPERTY OMBRIX_GPU_TRANSITIONS)
+  set(text "// Generated from transitions.cmake; do not edit.\n")
+  foreach(row ${rows})
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 folder)
+    list(GET fields 1 library)
+    list(GET fields 2 name)
+    list(GET fields 3 match)
+    list(GET fields 4 description)
+    get_property(samples GLOBAL PROPERTY OMBRIX_GPU_SAMPLES_${folder})
+    if(NOT samples)
+      set(samples 0)
+    endif()
+    string(APPEND text "OMBRIX_GPU_TRANSITION(\"${folder}\", \"${library}\", \"${name}\", \"${match}\", \"${description}\", ${samples})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
+endfunction()
