@@ -76,8 +76,11 @@ void expectSmoothSweep(Plugin& plugin, const std::vector<int32_t>& words) {
         f.host.setProgress(i, frames);
         ASSERT_EQ(0, plugin.call(selectorExecute, f.host));
         largest = std::max(largest, meanDifference(f.output, previous));
-        if (i == 1) EXPECT_LT(meanDifference(f.output, f.outgoing), 0.03f) << "first frame";
-        if (i == frames - 1) EXPECT_LT(meanDifference(f.output, f.incoming), 0.03f) << "last frame";
+        if (i == 1) {
+            EXPECT_LT(meanDifference(f.output, f.outgoing), 0.03f) << "first frame";
+        } else if (i == frames - 1) {
+            EXPECT_LT(meanDifference(f.output, f.incoming), 0.03f) << "last frame";
+        }
         previous.copyPixelsFrom(f.output);
     }
     EXPECT_LT(largest, 0.06f);
