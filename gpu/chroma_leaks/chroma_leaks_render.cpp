@@ -65,4 +65,5 @@ const TransitionRender transitionRender = {
     texWork1,
     chromaLeaksPrograms,
     runLeakChain,
+    leakPassCount,
 };

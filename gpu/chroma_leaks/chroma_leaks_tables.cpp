@@ -5,13 +5,13 @@
 
 namespace {
 
-// name, built-in default, load rule, upper bound, fallback
+// name, built-in default, accepted range when loaded, fallback
 const ValueWord chromaLeaksWords[] = {
-    {"angle", 90, true, 360, 90},
-    {"exposure", 50, true, 100, 50},
-    {"leakDistance", 50, true, 100, 50},
-    {"leakThickness", 12, true, 100, 12},
-    {"colorMix", 80, true, 100, 80},
+    rangedWord("angle", 90, 0, 360, 90),
+    rangedWord("exposure", 50, 0, 100, 50),
+    rangedWord("leakDistance", 50, 0, 100, 50),
+    rangedWord("leakThickness", 12, 0, 100, 12),
+    rangedWord("colorMix", 80, 0, 100, 80),
 };
 
 }  // namespace

@@ -1,17 +1,12 @@
 #include "chroma_leaks_uniforms.h"
 
+#include "cubic_blend.h"
+
 #include <cmath>
 
 namespace {
 
 const double pi = 3.14159265358979323846;
-
-// 4 T^3 below the middle (single precision), 1 - 4 (1 - T)^3 above it (double precision).
-float easeInOut(float t) {
-    if (t < 0.5f) return 4.0f * t * t * t;
-    const double u = 1.0 - double(t);
-    return float(1.0 - 4.0 * u * u * u);
-}
 
 // Swell of the light: s = sin(pi T) (sin(pi T / 2) with one source).
 double swell(bool oneSource, float t) {
@@ -59,7 +54,7 @@ Pass1Uniforms pass1Uniforms(bool oneSource, float time, int32_t width, int32_t h
         const double big = 1.5 * double(amount);
         u.angledbluramount = {float(double(ca) * big / double(r)), float(double(sa) * big)};
     }
-    u.blend = easeInOut(time);
+    u.blend = cubicBlend(time);
     return u;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chroma_leaks_params.h"
+#include "vec2.h"
 
 #include <cstdint>
 
@@ -16,10 +17,6 @@ struct LeakValues {
 };
 
 LeakValues leakValues(const ChromaLeaksParams& params);
-
-struct Vec2 {
-    float x, y;
-};
 
 // Uniforms of the first pass (the streaks of light). `oneSource` chooses the variant that
 // runs when one clip is empty.

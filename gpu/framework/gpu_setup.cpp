@@ -47,17 +47,6 @@ void editRecord(EffectRecord& record, HostVersion version) {
 
 }  // namespace
 
-void fillNewRecord(const GpuTransition& t, bool fromFile, int32_t* words) {
-    for (int i = 0; i < t.valueWordCount; ++i) {
-        const ValueWord& w = t.valueWords[i];
-        if (!fromFile)
-            words[i] = w.builtInDefault;
-        else if (w.hasLoadRule && uint32_t(words[i]) > w.upperBound)
-            words[i] = w.fallback;
-    }
-    for (int i = t.valueWordCount; i < t.recordWords - 1; ++i) words[i] = -1;
-}
-
 int32_t readDefaultsFile(int32_t major, int32_t minor, void* record) {
     return DefaultsFile(gpuTransition.defaultsFileName, gpuTransition.defaultsBytes())
         .read(major, minor, record);

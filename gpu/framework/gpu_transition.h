@@ -6,14 +6,33 @@
 
 #include <cstdint>
 
-// One value word (the words the settings dialog edits, from word 0 on).
+// One value word (the words the settings dialog edits, from word 0 on). A word read from
+// the defaults file is kept when it lies in lowerBound..upperBound, tested as one unsigned
+// comparison of word - lowerBound against upperBound - lowerBound (so "above 100" for
+// 0..100, "word - 1 at most 191" for 1..192, "word + 50 at most 100" for -50..50, and a
+// negative word counts as too large where the range starts at 0); otherwise it takes
+// `fallback`, which may differ from the built-in default.
 struct ValueWord {
     const char* name;
     int32_t builtInDefault;  // a new record without a usable defaults file; also "Reset"
     bool hasLoadRule;        // whether a value read from the defaults file is checked
-    uint32_t upperBound;     // compared unsigned, so negative words count as too large
-    int32_t fallback;        // replaces a loaded word above upperBound
+    int32_t upperBound;
+    int32_t fallback;        // replaces a loaded word outside the range
+    int32_t lowerBound = 0;
 };
+
+// A word checked against lower..upper when loaded.
+constexpr ValueWord rangedWord(const char* name, int32_t builtInDefault, int32_t lower,
+                               int32_t upper, int32_t fallback) {
+    return {name, builtInDefault, true, upper, fallback, lower};
+}
+// A word taken from the defaults file as stored, whatever it holds.
+constexpr ValueWord uncheckedWord(const char* name, int32_t builtInDefault) {
+    return {name, builtInDefault, false, 0, 0, 0};
+}
+
+// Whether a loaded word passes its load rule (always, for a word without one).
+bool passesLoadRule(const ValueWord& w, int32_t value);
 
 struct GpuTransition {
     const char* title;            // dialog caption

@@ -24,24 +24,31 @@ int32_t drawFrame(const MyThreadInData& job, const TransitionRender& t, const Gl
     const EmptySources empty = t.scansSources ? detectEmptySources(job, type == GL_UNSIGNED_BYTE)
                                               : EmptySources{false, false};
     if (t.textureCount < 1 || t.textureCount > maxFrameTextures) return codeUploadBase;
+    TextureSpec specs[maxFrameTextures];
+    for (int32_t i = 0; i < t.textureCount; ++i) specs[i] = t.textures[i];
+    if (t.describeFrame) t.describeFrame(job, empty, specs);
     for (int32_t i = 0; i < t.textureCount; ++i) {
-        const TextureSpec& s = t.textures[i];
+        const TextureSpec& s = specs[i];
         const void* pixels = s.content == textureOutgoing   ? job.outgoingPixels
                              : s.content == textureIncoming ? job.incomingPixels
                                                             : nullptr;
         const int32_t rowBytes = s.content == textureOutgoing   ? job.outgoingRowBytes
                                  : s.content == textureIncoming ? job.incomingRowBytes
                                                                 : 0;
-        if (const int32_t code = uploadTexture(gl, &objects.textures[i], job.width, job.height,
-                                               type, pixels, rowBytes, s.magFilter, s.minFilter,
-                                               s.wrapS, s.wrapT))
+        const bool own = s.content == textureWork;
+        const int32_t width = own && s.width > 0 ? s.width : job.width;
+        const int32_t height = own && s.height > 0 ? s.height : job.height;
+        const GLenum textureType = own && s.dataType ? s.dataType : type;
+        if (const int32_t code = uploadTexture(gl, &objects.textures[i], width, height,
+                                               textureType, pixels, rowBytes, s.magFilter,
+                                               s.minFilter, s.wrapS, s.wrapT))
             return code;
     }
     if (const int32_t code = createFramebuffer(gl, &objects.renderbuffer, &objects.framebuffer,
                                                objects.textures[t.framebufferTexture], job.width,
                                                job.height))
         return code;
-    const FrameContext frame{job, type, empty, gl, objects.textures, t.programs};
+    const FrameContext frame{job, type, empty, gl, objects.textures, t.programs, specs};
     int32_t result = -1;
     if (const int32_t code = t.runChain(frame, &result)) return code;
     if (result < 0 || result >= t.textureCount) return codeReadBackBase;

@@ -14,10 +14,16 @@
 
 enum TextureContent : int32_t { textureOutgoing, textureIncoming, textureWork };
 
-// One texture of a frame, in creation order.
+// One texture of a frame, in creation order. A clip texture has the frame's size, the path's
+// data type and its clip's row bytes; a work texture starts empty, with the frame's size and
+// the path's data type unless it names its own (a noise texture, say). Mipmaps are generated
+// when the minification filter asks for them. The border colour stays GL's default,
+// transparent black.
 struct TextureSpec {
     TextureContent content;
     GLint magFilter, minFilter, wrapS, wrapT;
+    int32_t width = 0, height = 0;  // 0: the frame's
+    GLenum dataType = 0;            // 0: the path's (GL_UNSIGNED_BYTE or GL_FLOAT)
 };
 
 enum : int32_t { maxFrameTextures = 8 };
@@ -30,6 +36,7 @@ struct FrameContext {
     const GlFunctions& gl;
     const GLuint* textures;     // in the order of TransitionRender::textures
     const PassProgram* programs;
+    const TextureSpec* specs;   // the frame's textures as created
 };
 
 struct TransitionRender {
@@ -40,6 +47,11 @@ struct TransitionRender {
     const PassProgram* programs; // the transition's pass programs, handed to its chain
     // Runs the pass chain; 0 and the index of the texture holding the result, or a code.
     int32_t (*runChain)(const FrameContext& frame, int32_t* resultTexture);
+    int32_t programCount = 0;    // entries of `programs` (every program the chain may build)
+    // When set, adjusts a copy of `textures` for this frame after the transparency scan and
+    // before any upload: the clip a texture holds, its wrap and filter modes, its size.
+    void (*describeFrame)(const MyThreadInData& job, const EmptySources& empty,
+                          TextureSpec* textures) = nullptr;
 };
 
 // Defined by each GPU transition.

@@ -1,5 +1,8 @@
 #include "settings_dialog.h"
 
+#include "color_chip.h"
+#include "defaults_file.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +41,12 @@ const DialogControl* findControl(const DialogLayout& layout, ControlKind kind) {
     return nullptr;
 }
 
+const DialogControl* findControl(const DialogLayout& layout, ControlKind kind, int id) {
+    for (int i = 0; i < layout.controlCount; ++i)
+        if (layout.controls[i].kind == kind && layout.controls[i].id == id) return &layout.controls[i];
+    return nullptr;
+}
+
 void showSliderValue(HWND dialog, int sliderId, int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
@@ -60,18 +69,24 @@ int sliderPosition(HWND dialog, int sliderId) {
     return info.nPos;
 }
 
+bool editsWord(const DialogControl& c) { return c.word >= 0 && c.word < maxRecordWords; }
+
 // The state a control shows, as its record word holds it.
 int32_t controlValue(HWND dialog, const DialogControl& c) {
     switch (c.kind) {
     case ControlKind::sliderRow: return sliderPosition(dialog, c.id);
     case ControlKind::angleDial: return dialAngle;
     case ControlKind::checkBox: return SendDlgItemMessageA(dialog, c.id, BM_GETCHECK, 0, 0) ? 1 : 0;
-    case ControlKind::comboBox: return int32_t(SendDlgItemMessageA(dialog, c.id, CB_GETCURSEL, 0, 0));
+    case ControlKind::comboBox: {
+        // A word outside the list opened with no selection; it stays as it was rather than
+        // turning into CB_ERR (-1).
+        const LRESULT selection = SendDlgItemMessageA(dialog, c.id, CB_GETCURSEL, 0, 0);
+        return selection == CB_ERR ? dialogValues[c.word] : int32_t(selection);
+    }
+    case ControlKind::colorChip: return dialogValues[c.word];  // the chip edits the word itself
     default: return 0;
     }
 }
-
-bool editsWord(const DialogControl& c) { return c.word >= 0 && c.word < maxRecordWords; }
 
 void createControls(const DialogLayout& layout, HWND dialog) {
     for (int i = 0; i < layout.controlCount; ++i) {
@@ -109,6 +124,9 @@ void createControls(const DialogLayout& layout, HWND dialog) {
             for (int k = 0; k < c.itemCount; ++k)
                 SendDlgItemMessageA(dialog, c.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.items[k]));
             SendDlgItemMessageA(dialog, c.id, CB_SETCURSEL, WPARAM(value), 0);
+            break;
+        case ControlKind::colorChip:
+            createControl(dialog, "Button", c.text, BS_OWNERDRAW, c.x, c.y, c.width, c.height, c.id);
             break;
         }
     }
@@ -210,34 +228,40 @@ void onOk(const DialogLayout& layout, HWND dialog) {
     EndDialog(dialog, 0);
 }
 
-void onSetAsDefault(const DialogLayout& layout, HWND dialog) {
+void onSetAsDefault(const GpuTransition& transition, const DialogLayout& layout, HWND dialog) {
     HWND button = GetDlgItem(dialog, SetAsDefaultButton);
     SetWindowTextA(button, "Saving...");
     UpdateWindow(button);  // the thread sleeps next; show the text first
     Sleep(400);
-    const int words = gpuTransition.defaultsBytes() / 4;
+    const int words = transition.defaultsBytes() / 4;
     for (int i = 0; i < maxRecordWords; ++i) defaultsBlock[i] = -1;
     for (int i = 0; i < layout.controlCount; ++i) {
         const DialogControl& c = layout.controls[i];
         if (editsWord(c) && c.word < words) defaultsBlock[c.word] = controlValue(dialog, c);
     }
-    writeDefaultsFile(dialogHostVersion[0], dialogHostVersion[1], defaultsBlock);
+    DefaultsFile(transition.defaultsFileName, transition.defaultsBytes())
+        .write(dialogHostVersion[0], dialogHostVersion[1], defaultsBlock);
     SetWindowTextA(button, setAsDefaultText);
 }
 
-void onReset(const DialogLayout& layout, HWND dialog) {
+void onReset(const GpuTransition& transition, const DialogLayout& layout, HWND dialog) {
     for (int i = 0; i < layout.controlCount; ++i) {
         const DialogControl& c = layout.controls[i];
-        if (!editsWord(c) || c.word >= gpuTransition.valueWordCount) continue;
-        const int32_t value = gpuTransition.valueWords[c.word].builtInDefault;
+        if (!editsWord(c)) continue;
+        if (!c.ownReset && c.word >= transition.valueWordCount) continue;
+        const int32_t value = c.ownReset ? c.resetValue : transition.valueWords[c.word].builtInDefault;
         switch (c.kind) {
         case ControlKind::sliderRow:
             SendDlgItemMessageA(dialog, c.id, SBM_SETPOS, WPARAM(value), FALSE);
             settleSlider(dialog, c.id);
             break;
         case ControlKind::angleDial: dialAngle = value; break;
-        case ControlKind::checkBox: SendDlgItemMessageA(dialog, c.id, BM_SETCHECK, BST_UNCHECKED, 0); break;
+        case ControlKind::checkBox:  // unchecked, whatever the built-in default
+            SendDlgItemMessageA(dialog, c.id, BM_SETCHECK,
+                                c.ownReset && value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
         case ControlKind::comboBox: SendDlgItemMessageA(dialog, c.id, CB_SETCURSEL, WPARAM(value), 0); break;
+        case ControlKind::colorChip: dialogValues[c.word] = value; break;
         default: break;
         }
     }
@@ -267,18 +291,26 @@ INT_PTR runSettingsDialog(int32_t major, int32_t minor, HINSTANCE instance, HWND
     return result;
 }
 
-INT_PTR handleDialogMessage(const DialogLayout& layout, HWND dialog, UINT message, WPARAM wParam,
-                            LPARAM lParam) {
+INT_PTR handleDialogMessage(const GpuTransition& transition, const DialogLayout& layout,
+                            HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        // A drag that ended without its button release (Enter during the drag) must not carry
+        // into this opening.
+        dialDragging = false;
         if (const DialogControl* dial = findControl(layout, ControlKind::angleDial))
             if (editsWord(*dial)) dialAngle = dialogValues[dial->word];
         createControls(layout, dialog);
         return TRUE;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (wParam != AngleDial || !findControl(layout, ControlKind::angleDial)) return FALSE;
-        paintDial(dialog, *item);
+        if (wParam == AngleDial && findControl(layout, ControlKind::angleDial)) {
+            paintDial(dialog, *item);
+            return TRUE;
+        }
+        const DialogControl* chip = findControl(layout, ControlKind::colorChip, int(wParam));
+        if (!chip || !editsWord(*chip)) return FALSE;
+        paintColorChip(*item, dialogValues[chip->word]);
         return TRUE;
     }
     case WM_LBUTTONDOWN:
@@ -292,9 +324,16 @@ INT_PTR handleDialogMessage(const DialogLayout& layout, HWND dialog, UINT messag
         switch (LOWORD(wParam)) {
         case IDOK: onOk(layout, dialog); break;
         case IDCANCEL: EndDialog(dialog, 1); break;
-        case SetAsDefaultButton: onSetAsDefault(layout, dialog); break;
-        case ResetButton: onReset(layout, dialog); break;
-        default: break;
+        case SetAsDefaultButton: onSetAsDefault(transition, layout, dialog); break;
+        case ResetButton: onReset(transition, layout, dialog); break;
+        default: {
+            // A chip opens the picker on a click only: the second click of a double click
+            // arrives as BN_DOUBLECLICKED and must not open it again.
+            const DialogControl* chip = findControl(layout, ControlKind::colorChip, LOWORD(wParam));
+            if (chip && editsWord(*chip) && HIWORD(wParam) == BN_CLICKED)
+                pickChipColor(dialog, dialogValues[chip->word]);
+            break;
+        }
         }
         return TRUE;
     default:

@@ -1,6 +1,6 @@
 // The settings-dialog engine every GPU transition's dialog is built from: the in-memory
-// template and modal run, slider rows, check box, combo boxes, the angle dial with its
-// read-out, and the buttons OK, Cancel, "Set as default" and "Reset". A transition describes
+// template and modal run, slider rows, check box, combo boxes, colour chips, the angle dial
+// with its read-out, and the buttons OK, Cancel, "Set as default" and "Reset". A transition describes
 // its dialog as a table of controls (`DialogLayout`) and hands every message of its
 // `settingsDialogProc` to `handleDialogMessage`.
 #pragma once
@@ -26,7 +26,7 @@ enum DialogControlId : int {
     ComboFirst = 411,
 };
 
-enum class ControlKind { label, angleDial, angleReadout, sliderRow, checkBox, comboBox };
+enum class ControlKind { label, angleDial, angleReadout, sliderRow, checkBox, comboBox, colorChip };
 
 // Where the pieces of a slider row sit, relative to the row top: label at x 30, y + 2.
 struct SliderRowLayout {
@@ -37,7 +37,8 @@ constexpr SliderRowLayout narrowSliderRow{100, 30, 156, 510};
 
 // One row of a dialog's control table, in creation order. `word` is the dialogValues entry
 // (and record word) the control edits, -1 for none; Reset puts the word's built-in default
-// back. Rectangles are in the dialog's client pixels.
+// back, or `resetValue` where the control has its own (see resetTo). Rectangles are in the
+// dialog's client pixels.
 struct DialogControl {
     ControlKind kind;
     int id;
@@ -48,7 +49,16 @@ struct DialogControl {
     SliderRowLayout slider;
     const char* const* items;  // combo box item texts
     int itemCount;
+    bool ownReset = false;     // Reset sets resetValue rather than the built-in default
+    int32_t resetValue = 0;
 };
+
+// The same control with a Reset value of its own.
+constexpr DialogControl resetTo(DialogControl c, int32_t value) {
+    c.ownReset = true;
+    c.resetValue = value;
+    return c;
+}
 
 constexpr DialogControl labelControl(const char* text, int x, int y, int width, int height) {
     return {ControlKind::label, 0, text, x, y, width, height, -1, 0, 0, {}, nullptr, 0};
@@ -69,10 +79,16 @@ constexpr DialogControl sliderRowControl(int id, const char* label, int top, int
 constexpr DialogControl checkBoxControl(const char* text, int x, int y, int width, int height, int word) {
     return {ControlKind::checkBox, CheckBoxId, text, x, y, width, height, word, 0, 0, {}, nullptr, 0};
 }
+// A drop-down list; `text` is its window text (most combo boxes have none).
 template <int N>
 constexpr DialogControl comboBoxControl(int id, int x, int y, int width, int height, int word,
-                                        const char* const (&items)[N]) {
-    return {ControlKind::comboBox, id, "", x, y, width, height, word, 0, 0, {}, items, N};
+                                        const char* const (&items)[N], const char* text = "") {
+    return {ControlKind::comboBox, id, text, x, y, width, height, word, 0, 0, {}, items, N};
+}
+// A colour chip (ids from ColorChipFirst) over the colour word `word`.
+constexpr DialogControl colorChipControl(int id, const char* text, int x, int y, int width,
+                                         int height, int word) {
+    return {ControlKind::colorChip, id, text, x, y, width, height, word, 0, 0, {}, nullptr, 0};
 }
 
 struct DialogLayout {
@@ -96,6 +112,8 @@ INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 // Runs the dialog modally: 0 after OK, 1 after Cancel, -1 when it could not be shown.
 INT_PTR runSettingsDialog(int32_t major, int32_t minor, HINSTANCE instance, HWND owner, const char* title);
 
-// The engine: handles one message of a dialog described by `layout`; TRUE when handled.
-INT_PTR handleDialogMessage(const DialogLayout& layout, HWND dialog, UINT message, WPARAM wParam,
-                            LPARAM lParam);
+// The engine: handles one message of `transition`'s dialog described by `layout`; TRUE when
+// handled. Reset reads the built-in defaults and "Set as default" the defaults file of
+// `transition`.
+INT_PTR handleDialogMessage(const GpuTransition& transition, const DialogLayout& layout,
+                            HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

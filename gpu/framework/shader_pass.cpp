@@ -98,23 +98,32 @@ void ShaderPass::finishDraw(int32_t width, int32_t height, const PassDrawState& 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glShadeModel(GL_SMOOTH);
+    if (state.depthTestOffBeforeClear) glDisable(GL_DEPTH_TEST);
+    if (state.blendingOffBeforeClear) glDisable(GL_BLEND);
     glClearColor(state.clear[0], state.clear[1], state.clear[2], state.clear[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (state.colorAfterClear) glColor4fv(state.afterClearColor);
     if (state.rebindTexture) glBindTexture(GL_TEXTURE_2D, state.rebindTexture);
+    if (state.quadColor) glColor4fv(state.color);
+    if (state.pushMatrix) glPushMatrix();
     // The quad lies on z = -1, which the 90-degree projection shows exactly from -1 to 1;
     // texture row 0 lands on target row 0.
     glBegin(GL_QUADS);
+    if (state.vertexColors) glColor4fv(state.lowColor);
     glTexCoord2f(0, 0);
     glVertex3f(-1, -1, -1);
     glTexCoord2f(1, 0);
     glVertex3f(1, -1, -1);
+    if (state.vertexColors) glColor4fv(state.highColor);
     glTexCoord2f(1, 1);
     glVertex3f(1, 1, -1);
     glTexCoord2f(0, 1);
     glVertex3f(-1, 1, -1);
     glEnd();
+    if (state.pushMatrix) glPopMatrix();
     glFlush();
     glDisable(GL_DEPTH_TEST);
+    if (state.blendingOffAfter) glDisable(GL_BLEND);
 }
 
 void ShaderPass::deleteProgram() {

@@ -33,11 +33,25 @@ struct PassProgram {
     RenderErrorCode base;
 };
 
-// Fixed-function state of a draw that some passes change.
+// Fixed-function state of a draw that some passes change; the defaults give the plain draw
+// (clear to transparent black, one quad in the current colour, depth test off afterwards).
 struct PassDrawState {
     double farPlane = 200.0;
     float clear[4] = {0, 0, 0, 0};
+    bool depthTestOffBeforeClear = false;
+    bool blendingOffBeforeClear = false;
+    bool colorAfterClear = false;       // set `afterClearColor` as the current colour after the clear
+    float afterClearColor[4] = {0, 0, 0, 0};
     GLuint rebindTexture = 0;  // bound again on the active unit just before the quad; 0: none
+    bool quadColor = false;             // set `color` as the current colour before the quad
+    float color[4] = {1, 1, 1, 1};
+    // Per-vertex colours: `lowColor` before the first vertex (the two corners at y = -1, the
+    // target's first row), `highColor` before the third (the corners at y = 1).
+    bool vertexColors = false;
+    float lowColor[4] = {1, 1, 1, 1};
+    float highColor[4] = {0, 0, 0, 1};
+    bool pushMatrix = false;            // the quad between glPushMatrix and glPopMatrix
+    bool blendingOffAfter = false;      // beside the depth test, after the flush
 };
 
 class ShaderPass {

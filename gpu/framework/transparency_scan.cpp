@@ -58,11 +58,16 @@ EmptySources detectEmptySources(const MyThreadInData& job, bool eightBit, Thread
     }
     boost::thread threads[8];
     bool started[8];
-    for (int i = 0; i < 8; ++i) started[i] = launch(threads[i], bodies[i]);
+    // A clip whose pixels the host did not hand out has nothing to show: it counts as empty
+    // and is not read.
+    for (int i = 0; i < 8; ++i) {
+        empty[i] = true;
+        started[i] = frames[i / 4] && launch(threads[i], bodies[i]);
+    }
     for (int i = 0; i < 8; ++i) {
         if (started[i])
             threads[i].join();
-        else
+        else if (frames[i / 4])
             bodies[i]();
     }
     return EmptySources{empty[0] && empty[1] && empty[2] && empty[3],

@@ -21,6 +21,7 @@ struct EmptySources {
 };
 
 // Scans both sources of the job with the scanner of the path. A band whose thread cannot be
-// started is scanned on the calling thread instead, so the answer never depends on it.
+// started is scanned on the calling thread instead, so the answer never depends on it. A
+// source whose pixels are NULL counts as empty.
 EmptySources detectEmptySources(const MyThreadInData& job, bool eightBit,
                                 ThreadLauncher launch = launchThread);

@@ -47,7 +47,7 @@ const GpuTransition gpuTransition = {engineTitle, "Ombrix_Engine_Test.bin", 8, 5
 const DialogLayout dialogLayout = {150, engineControls, 5, 240};
 
 INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(dialogLayout, dialog, message, wParam, lParam);
+    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
 }
 
 namespace {
