@@ -28,5 +28,5 @@ const DialogLayout dialogLayout = {
 };
 
 INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(dialogLayout, dialog, message, wParam, lParam);
+    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
 }

@@ -2,6 +2,22 @@
 
 #include "glass_shaders.h"
 
+namespace {
+
+// Every Glass pass draws its quad white along the target's first row and black along its
+// last; the glass passes' white is transparent. Blending is switched off after every pass but
+// the centre mask, and before the clear of the pass over the clips.
+PassDrawState glassDrawState(float lowAlpha, bool blendingOffBeforeClear, bool blendingOffAfter) {
+    PassDrawState state;
+    state.vertexColors = true;
+    state.lowColor[3] = lowAlpha;
+    state.blendingOffBeforeClear = blendingOffBeforeClear;
+    state.blendingOffAfter = blendingOffAfter;
+    return state;
+}
+
+}  // namespace
+
 const PassProgram glassPrograms[glassProgramCount] = {
     {&glassMaskAngleVertex, &glassMaskAngleFragment, 400170},
     {&glassMaskCenterVertex, &glassMaskCenterFragment, 400150},
@@ -18,7 +34,7 @@ int32_t GlassPass::pass1Angle(int32_t flags, GLuint target, int32_t width, int32
         p.uniform("aspectratio", u.aspectratio);
         p.uniform("beginpoint", u.beginpoint.x, u.beginpoint.y);
         p.uniform("endpoint", u.endpoint.x, u.endpoint.y);
-    });
+    }, glassDrawState(1.0f, false, true));
 }
 
 int32_t GlassPass::pass1Center(int32_t flags, GLuint target, int32_t width, int32_t height,
@@ -28,7 +44,7 @@ int32_t GlassPass::pass1Center(int32_t flags, GLuint target, int32_t width, int3
         p.uniform("resolution", u.resolution.x, u.resolution.y);
         p.uniform("screenratio", u.screenratio);
         p.uniformInt("centerwipe", u.centerwipe);
-    });
+    }, glassDrawState(1.0f, false, false));
 }
 
 int32_t GlassPass::glassPass(bool third, int32_t flags, GLuint tex1, GLuint tex0,
@@ -48,7 +64,8 @@ int32_t GlassPass::glassPass(bool third, int32_t flags, GLuint tex1, GLuint tex0
                    p.sampler("texgradient", 2, gradient);
                    p.sampler("tex1", 1, tex1);
                    p.sampler("tex0", 0, tex0);
-               });
+               },
+               glassDrawState(0.0f, !third, true));
 }
 
 int32_t GlassPass::pass2(int32_t flags, GLuint tex1, GLuint tex0, GLuint gradient, GLuint target,

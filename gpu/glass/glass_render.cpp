@@ -48,5 +48,5 @@ int32_t runGlassChain(const FrameContext& frame, int32_t* resultTexture) {
 }  // namespace
 
 const TransitionRender transitionRender = {
-    false, glassTextures, glassTextureCount, texWork1, glassPrograms, runGlassChain,
+    false, glassTextures, glassTextureCount, texWork1, glassPrograms, runGlassChain, glassProgramCount,
 };

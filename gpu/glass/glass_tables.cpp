@@ -5,15 +5,15 @@
 
 namespace {
 
-// name, built-in default, load rule, upper bound, fallback
-// PROVISIONAL: block counts need the "word - 1 <= bound" rule of the widened framework.
+// name, built-in default, range kept when loaded, fallback (the block counts' fallbacks are
+// half their defaults)
 const ValueWord glassWords[] = {
-    {"blocksX", 64, true, 192, 32},
-    {"blocksY", 36, true, 108, 18},
-    {"glassStrength", 40, true, 100, 40},
-    {"wipeAngle", 270, true, 359, 270},
-    {"wipeFeather", 50, true, 100, 50},
-    {"wipeMode", 0, true, 2, 0},
+    rangedWord("blocksX", 64, 1, 192, 32),
+    rangedWord("blocksY", 36, 1, 108, 18),
+    rangedWord("glassStrength", 40, 0, 100, 40),
+    rangedWord("wipeAngle", 270, 0, 359, 270),
+    rangedWord("wipeFeather", 50, 0, 100, 50),
+    rangedWord("wipeMode", 0, 0, 2, 0),
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "glass_uniforms.h"
 
-#include "wipe_end_points.h"
+#include "angled_wipe.h"
 
 #include <cmath>
 
@@ -38,9 +38,9 @@ GlassMaskAngleUniforms glassMaskAngleUniforms(int32_t width, int32_t height, flo
     u.resolution = {float(width), float(height)};
     u.screenratio = screenRatio(width, height, pixelAspect);
     u.aspectratio = pixelAspect;
-    const WipeEndPoints points = wipeEndPoints(angleValue, u.screenratio);
-    u.beginpoint = {points.begin[0], points.begin[1]};
-    u.endpoint = {points.end[0], points.end[1]};
+    const WipePoints points = angledWipePoints(angleValue, u.screenratio);
+    u.beginpoint = points.begin;
+    u.endpoint = points.end;
     return u;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "glass_params.h"
+#include "vec2.h"
 
 #include <cstdint>
 
@@ -17,16 +18,12 @@ struct GlassValues {
 
 GlassValues glassValues(const GlassParams& params);
 
-struct GlassPair {
-    float x, y;
-};
-
 // Uniforms of the mask pass along the wipe angle.
 struct GlassMaskAngleUniforms {
-    GlassPair resolution;
+    Vec2 resolution;
     float screenratio;
     float aspectratio;
-    GlassPair beginpoint, endpoint;
+    Vec2 beginpoint, endpoint;
 };
 
 GlassMaskAngleUniforms glassMaskAngleUniforms(int32_t width, int32_t height, float pixelAspect,
@@ -34,7 +31,7 @@ GlassMaskAngleUniforms glassMaskAngleUniforms(int32_t width, int32_t height, flo
 
 // Uniforms of the centre-wipe mask pass.
 struct GlassMaskCenterUniforms {
-    GlassPair resolution;
+    Vec2 resolution;
     float screenratio;
     int32_t centerwipe;
 };
@@ -47,7 +44,7 @@ GlassMaskCenterUniforms glassMaskCenterUniforms(int32_t width, int32_t height, f
 // the two clips (supertime is then 0 and unused).
 struct GlassPassUniforms {
     float time;
-    GlassPair resolution;
+    Vec2 resolution;
     float border;
     float supertime;
     float scalex, scaley;

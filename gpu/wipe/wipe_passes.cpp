@@ -11,7 +11,10 @@ int32_t WipePass::wipePass(bool second, int32_t flags, GLuint firstTexture,
                            GLuint secondTexture, GLuint target, int32_t width, int32_t height,
                            const WipeUniforms& u) {
     PassDrawState state;
+    state.depthTestOffBeforeClear = true;
     state.clear[1] = state.clear[3] = 1.0f;  // opaque green, never seen: the quad covers it
+    state.quadColor = true;
+    state.color[2] = 0.4f;  // (1, 1, 0.4, 1)
     return run(
         flags, programs_[second ? wipeSecond : wipeFirst], target, width, height,
         [&](ShaderPass& p) {

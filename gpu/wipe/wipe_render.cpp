@@ -42,5 +42,5 @@ int32_t runWipeChain(const FrameContext& frame, int32_t* resultTexture) {
 }  // namespace
 
 const TransitionRender transitionRender = {
-    false, wipeTextures, wipeTextureCount, wipeWork1, wipePrograms, runWipeChain,
+    false, wipeTextures, wipeTextureCount, wipeWork1, wipePrograms, runWipeChain, wipeProgramCount,
 };

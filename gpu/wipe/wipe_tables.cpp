@@ -5,14 +5,14 @@
 
 namespace {
 
-// name, built-in default, load rule, upper bound, fallback
+// name, built-in default, range kept when loaded, fallback
 const ValueWord wipeWords[] = {
-    {"blurAmount", 50, true, 100, 50},
-    {"angle", 45, true, 359, 45},
-    {"wipeBorder", 32, true, 100, 32},
-    {"blurTarget", 0, true, 2, 0},
-    {"wipeMode", 0, true, 2, 0},
-    {"exposure", 25, true, 100, 0},  // the fallback is 0, not the default
+    rangedWord("blurAmount", 50, 0, 100, 50),
+    rangedWord("angle", 45, 0, 359, 45),
+    rangedWord("wipeBorder", 32, 0, 100, 32),
+    rangedWord("blurTarget", 0, 0, 2, 0),
+    rangedWord("wipeMode", 0, 0, 2, 0),
+    rangedWord("exposure", 25, 0, 100, 0),  // the fallback is 0, not the default
 };
 
 }  // namespace

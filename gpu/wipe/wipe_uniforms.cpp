@@ -1,6 +1,6 @@
 #include "wipe_uniforms.h"
 
-#include "wipe_end_points.h"
+#include "angled_wipe.h"
 
 WipeValues wipeValues(const WipeParams& p) {
     WipeValues v;
@@ -38,9 +38,9 @@ WipeUniforms wipeUniforms(int32_t width, int32_t height, float pixelAspect, floa
     u.resolution = {float(width), float(height)};
     u.ratio = float(width) * pixelAspect / float(height);
     u.exposure = exposureValue;
-    const WipeEndPoints points = wipeEndPoints(angleValue, u.ratio);
-    u.beginpoint = {points.begin[0], points.begin[1]};
-    u.endpoint = {points.end[0], points.end[1]};
+    const WipePoints points = angledWipePoints(angleValue, u.ratio);
+    u.beginpoint = points.begin;
+    u.endpoint = points.end;
     u.border = float(double(borderBase) + 0.005);
     u.wipeselector = mode;
     u.screenratio = u.ratio;

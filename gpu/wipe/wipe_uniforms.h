@@ -2,6 +2,7 @@
 // passes, as plain functions of the parameter record, the progress and the frame geometry.
 #pragma once
 
+#include "vec2.h"
 #include "wipe_params.h"
 
 #include <cstdint>
@@ -36,16 +37,12 @@ enum : int32_t { wipeStepCount = 3 };
 // in every step where only the other one is blurred.
 void wipeSteps(const WipeParams& params, const WipeValues& values, WipeStep steps[wipeStepCount]);
 
-struct WipePair {
-    float x, y;
-};
-
 struct WipeUniforms {
     float time;  // 1 - progress
-    WipePair resolution;
+    Vec2 resolution;
     float ratio;
     float exposure;  // the second program only
-    WipePair beginpoint, endpoint;
+    Vec2 beginpoint, endpoint;
     float border;
     int32_t wipeselector;
     float screenratio;
