@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace gpubed;
 
 namespace {
@@ -78,6 +81,32 @@ TEST(GlassFrame, ZeroBlocksRenderAsOneBlock) {
         EXPECT_EQ(zero.output.packedBytes(), one.output.packedBytes());
         EXPECT_GT(meanDifference(zero.output, zero.outgoing), 0.02f);
     }
+}
+
+// The softest feather over a wide frame, black into white on flat glass: along a row the
+// edge changes by about one 8-bit step from pixel to pixel, with no bands.
+TEST(GlassFrame, FeatheredEdgeDoesNotBand) {
+    GpuHost g;
+    g.setWords(glassWords(270, 100, 0, 1, 1, 0));
+    Frames f(1601, 3, PixelFormatBgra8);
+    f.outgoing.fillSolid(0, 0, 0, 1);
+    f.incoming.fillSolid(1, 1, 1, 1);
+    ASSERT_EQ(0, g.render(f, 1, 2));
+    int largest = 0, levels = 0, jumps = 0, previous = -1;
+    for (int x = 0; x < 1601; ++x) {
+        float p[4];
+        f.output.get(x, 1, p);
+        const int v = int(std::lround(p[1] * 255));
+        if (previous >= 0) largest = std::max(largest, std::abs(v - previous));
+        if (previous >= 0 && std::abs(v - previous) > 1) ++jumps;
+        if (v != previous) ++levels;
+        previous = v;
+    }
+    // A mask kept to 8 bits would leave the edge in steps of two levels every few pixels;
+    // the glint along the edge may add a level here and there.
+    EXPECT_LE(largest, 2);
+    EXPECT_LT(jumps, 10);
+    EXPECT_GT(levels, 200);
 }
 
 void expectNear(std::vector<float> expected, const std::vector<float>& got, const char* name) {
