@@ -73,3 +73,10 @@ ombrix_transition(cpu copy_machine Ombrix_Copy_Machine
   # The wipe reads each pixel from one of the two clips only.
   TRAFFIC_8BIT "o>A i>B A>M M>A M>B BA>M M>d"
   TRAFFIC_FLOAT "o>A i>B A>M M>A M>B BA>d")
+ombrix_transition(gpu glass Ombrix_Glass
+  NAME "Ombrix Glass"
+  DESCRIPTION "Creates a transition using glass like distortion")
+
+ombrix_transition(gpu wipe Ombrix_Wipe
+  NAME "Ombrix Wipe"
+  DESCRIPTION "Creates a wipe transition using blur")

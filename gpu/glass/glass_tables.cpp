@@ -1,0 +1,27 @@
+// Glass's value words with their built-in defaults and load rules, and what the framework
+// needs to know of its record.
+#include "glass_params.h"
+#include "gpu_transition.h"
+
+namespace {
+
+// name, built-in default, range kept when loaded, fallback (the block counts' fallbacks are
+// half their defaults)
+const ValueWord glassWords[] = {
+    rangedWord("blocksX", 64, 1, 192, 32),
+    rangedWord("blocksY", 36, 1, 108, 18),
+    rangedWord("glassStrength", 40, 0, 100, 40),
+    rangedWord("wipeAngle", 270, 0, 359, 270),
+    rangedWord("wipeFeather", 50, 0, 100, 50),
+    rangedWord("wipeMode", 0, 0, 2, 0),
+};
+
+}  // namespace
+
+const GpuTransition gpuTransition = {
+    "Ombrix Glass - v1.0",
+    "Ombrix_Glass.bin",
+    int32_t(sizeof(GlassParams) / 4),
+    int32_t(sizeof glassWords / sizeof glassWords[0]),
+    glassWords,
+};

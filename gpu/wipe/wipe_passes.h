@@ -1,0 +1,29 @@
+// Wipe's pass object: its two programs, each with its uniforms.
+#pragma once
+
+#include "shader_pass.h"
+#include "wipe_uniforms.h"
+
+enum WipeProgram : int { wipeFirst, wipeSecond, wipeProgramCount };
+
+extern const PassProgram wipePrograms[wipeProgramCount];
+
+class WipePass : public ShaderPass {
+public:
+    // `programs`: one program per WipeProgram, normally wipePrograms.
+    WipePass(const GlFunctions& gl, const PassProgram* programs)
+        : ShaderPass(gl), programs_(programs) {}
+
+    int32_t pass1(int32_t flags, GLuint firstTexture, GLuint secondTexture, GLuint target,
+                  int32_t width, int32_t height, float pixelAspect, float progress,
+                  float angleValue, float borderBase, float blur1, float blur2, int32_t mode);
+    int32_t pass2(int32_t flags, GLuint firstTexture, GLuint secondTexture, GLuint target,
+                  int32_t width, int32_t height, float pixelAspect, float progress,
+                  float angleValue, float borderBase, float blur1, float blur2, int32_t mode,
+                  float exposureValue);
+
+private:
+    int32_t wipePass(bool second, int32_t flags, GLuint firstTexture, GLuint secondTexture,
+                     GLuint target, int32_t width, int32_t height, const WipeUniforms& u);
+    const PassProgram* programs_;
+};

@@ -1,0 +1,46 @@
+// Wipe's part of the render thread: its four textures and its three-step chain.
+#include "render_thread.h"
+#include "wipe_params.h"
+#include "wipe_passes.h"
+
+#include <cstring>
+
+namespace {
+
+const TextureSpec wipeTextures[wipeTextureCount] = {
+    {textureOutgoing, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureIncoming, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureWork, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureWork, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+};
+
+int32_t runWipeChain(const FrameContext& frame, int32_t* resultTexture) {
+    const MyThreadInData& job = frame.job;
+    WipeParams params;
+    std::memcpy(&params, job.params, sizeof params);
+    const WipeValues v = wipeValues(params);
+    WipeStep steps[wipeStepCount];
+    wipeSteps(params, v, steps);
+
+    WipePass pass(frame.gl, frame.programs);
+    const GLuint* tex = frame.textures;
+    for (const WipeStep& s : steps) {
+        const int32_t code =
+            s.secondProgram
+                ? pass.pass2(PassAll, tex[s.tex1], tex[s.tex0], tex[s.target], job.width,
+                             job.height, job.pixelAspect, job.progress, v.angleValue,
+                             v.borderBase, s.blur1, s.blur2, v.mode, v.exposureValue)
+                : pass.pass1(PassAll, tex[s.tex1], tex[s.tex0], tex[s.target], job.width,
+                             job.height, job.pixelAspect, job.progress, v.angleValue,
+                             v.borderBase, s.blur1, s.blur2, v.mode);
+        if (code) return code;
+    }
+    *resultTexture = steps[wipeStepCount - 1].target;
+    return 0;
+}
+
+}  // namespace
+
+const TransitionRender transitionRender = {
+    false, wipeTextures, wipeTextureCount, wipeWork1, wipePrograms, runWipeChain, wipeProgramCount,
+};

@@ -1,0 +1,91 @@
+#include "drawn_passes.h"
+
+#include "gpu_transition.h"
+#include "host_interface.h"
+#include "render_thread.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gpubed {
+
+namespace {
+
+std::vector<DrawnPass>* passes = nullptr;
+PFNGLDELETEPROGRAMPROC realDeleteProgram = nullptr;
+
+template <class F>
+F entry(const char* name) {
+    return reinterpret_cast<F>(wglGetProcAddress(name));
+}
+
+void APIENTRY readBackAndDelete(GLuint program) {
+    DrawnPass d;
+    GLint count = 0;
+    entry<PFNGLGETPROGRAMIVPROC>("glGetProgramiv")(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[64] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        entry<PFNGLGETACTIVEUNIFORMPROC>("glGetActiveUniform")(program, GLuint(i), sizeof name, nullptr,
+                                                               &size, &type, name);
+        const GLint location = entry<PFNGLGETUNIFORMLOCATIONPROC>("glGetUniformLocation")(program, name);
+        if (type == GL_INT || type == GL_SAMPLER_2D) {
+            GLint v[4] = {};
+            entry<PFNGLGETUNIFORMIVPROC>("glGetUniformiv")(program, location, v);
+            d.ints[name] = v[0];
+        } else {
+            const int n = type == GL_FLOAT_VEC2 ? 2 : type == GL_FLOAT_VEC3 ? 3 : type == GL_FLOAT_VEC4 ? 4 : 1;
+            float v[4] = {};
+            entry<PFNGLGETUNIFORMFVPROC>("glGetUniformfv")(program, location, v);
+            d.values[name] = std::vector<float>(v, v + n);
+        }
+    }
+    GLint active = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    auto activeTexture = entry<PFNGLACTIVETEXTUREPROC>("glActiveTexture");
+    for (int u = 0; u < 3; ++u) {
+        activeTexture(GL_TEXTURE0 + u);
+        GLint t = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &t);
+        d.units[u] = GLuint(t);
+    }
+    activeTexture(GLenum(active));
+    GLint target = 0;
+    entry<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVEXTPROC>("glGetFramebufferAttachmentParameterivEXT")(
+        GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_EXT, &target);
+    d.target = GLuint(target);
+    passes->push_back(d);
+    realDeleteProgram(program);
+}
+
+PROC WINAPI watchingLookup(LPCSTR name) {
+    PROC p = wglGetProcAddress(name);
+    if (std::strcmp(name, "glDeleteProgram") != 0) return p;
+    realDeleteProgram = reinterpret_cast<PFNGLDELETEPROGRAMPROC>(p);
+    return reinterpret_cast<PROC>(readBackAndDelete);
+}
+
+}  // namespace
+
+std::vector<DrawnPass> drawnPasses(const std::vector<int32_t>& words, float progress, int32_t w,
+                                   int32_t h, float pixelAspect) {
+    std::vector<uint32_t> outgoing(size_t(w) * h, 0xff808080u), incoming(outgoing), output(outgoing);
+    MyThreadInData job;
+    std::memset(&job, 0, sizeof job);
+    job.width = w, job.height = h;
+    job.outgoingRowBytes = job.incomingRowBytes = job.outputRowBytes = w * 4;
+    job.outgoingPixels = outgoing.data(), job.incomingPixels = incoming.data();
+    job.outputPixels = output.data();
+    job.pixelFormat = PixelFormatBgra8;
+    job.progress = progress;
+    job.pixelAspect = pixelAspect;
+    std::memcpy(job.params, words.data(), std::min(words.size(), size_t(maxRecordWords)) * 4);
+    std::vector<DrawnPass> drawn;
+    passes = &drawn;
+    renderTransitionFrame(&job, transitionRender, watchingLookup);
+    passes = nullptr;
+    return drawn;
+}
+
+}  // namespace gpubed

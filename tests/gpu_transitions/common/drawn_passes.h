@@ -1,0 +1,29 @@
+// What the passes of one frame really received: the frame runs in this process through the
+// framework's render thread, and just before each pass deletes its program, the program's
+// active uniforms are read back from it, with the textures bound to units 0..2 and the
+// texture the pass drew into. Texture names are those of a fresh context: 1, 2, ... in the
+// order the transition creates its textures.
+#pragma once
+
+#include "gpu_job.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gpubed {
+
+struct DrawnPass {
+    std::map<std::string, std::vector<float>> values;  // float uniforms, 1 to 4 components
+    std::map<std::string, int32_t> ints;               // int and sampler uniforms
+    uint32_t units[3] = {};                            // textures bound to units 0, 1, 2
+    uint32_t target = 0;                               // colour attachment 0
+};
+
+// Runs one 8-bit frame of `width` x `height` grey clips with the record `words` (the
+// transition's record size) at `progress`; the passes in the order they drew.
+std::vector<DrawnPass> drawnPasses(const std::vector<int32_t>& words, float progress,
+                                   int32_t width = 48, int32_t height = 27, float pixelAspect = 1.0f);
+
+}  // namespace gpubed
