@@ -8,6 +8,10 @@ ombrix_transition(gpu chroma_leaks Ombrix_Chroma_Leaks
   MATCH "Ombrix Flames"
   DESCRIPTION "Creates a transition with saturated streaks of light")
 
+ombrix_transition(gpu tv_power Ombrix_TV_Power
+  NAME "Ombrix TV Power"
+  DESCRIPTION "Creates a transition simulating a TV being powered off")
+
 ombrix_transition(gpu zoom_blur Ombrix_Zoom_Blur
   NAME "Ombrix Zoom Blur"
   DESCRIPTION "Creates a transition using zoom blur")

@@ -51,7 +51,7 @@ function(ombrix_gpu_shaders folder)
     endif()
     list(APPEND entries "${CMAKE_MATCH_1}=${file}:${CMAKE_MATCH_3}")
   endforeach()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(out ${CMAKE_BINARY_DIR}/generated/${folder})
   file(MAKE_DIRECTORY ${out})
   file(GLOB glsl_files CONFIGURE_DEPENDS ${dir}/*.glsl ${shared}/*.glsl)
   add_custom_command(OUTPUT ${out}/${folder}_shaders.h ${out}/${folder}_shaders.cpp

@@ -53,9 +53,10 @@ function(ombrix_transition generation folder library)
   endif()
   set_target_properties(${library} PROPERTIES PREFIX "" SUFFIX "${suffix}")
   target_link_options(${library} PRIVATE -Wl,--undefined=xEffect)
-  # A transition's own build steps (a GPU transition's shaders: ombrix_gpu_shaders).
+  # A transition's own build steps (a GPU transition's shaders: ombrix_gpu_shaders), run in
+  # this directory so that the files they generate belong to the targets made here.
   if(EXISTS ${dir}/CMakeLists.txt)
-    add_subdirectory(${dir} ${CMAKE_CURRENT_BINARY_DIR}/${generation}_${folder})
+    include(${dir}/CMakeLists.txt)
   endif()
   set(OMBRIX_PLUGINS "${OMBRIX_PLUGINS};${library}${suffix}" CACHE INTERNAL "")
   set_property(GLOBAL APPEND PROPERTY OMBRIX_PLUGIN_TARGETS ${library})

@@ -1,5 +1,6 @@
-// `gpubench`: how long a GPU plug-in takes per 1920 x 1080 frame in both pixel formats, and
-// how that splits into the fixed cost of a frame (hidden window, pixel format, context, the
+// `gpubench`: how long a GPU plug-in (or every built GPU transition) takes per 1920 x 1080
+// frame in both pixel formats, with the texture samples per output pixel its passes take at
+// the default settings (declared with its shaders in the build), and how that splits into the fixed cost of a frame (hidden window, pixel format, context, the
 // entry-point lookups, teardown) and the rest (uploads, passes, read-back), beside the cost
 // of one texture upload and one read-back of the same frame, measured in the same run with
 // the substitute host's own GL code.
@@ -152,16 +153,37 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-int gpuBench(int argc, char** argv) {
-    if (argc < 2) return 2;
-    const int frames = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10;
-    Plugin plugin(argv[1]);
+struct GpuTransitionRow {
+    const char* library;
+    int samples;
+};
+
+// The GPU transitions of transitions.cmake.
+const GpuTransitionRow gpuTransitions[] = {
+#define OMBRIX_GPU_TRANSITION(folder, library, name, match, description, samples) {library, samples},
+#include "gpu_transition_list.inc"
+#undef OMBRIX_GPU_TRANSITION
+};
+
+// Texture samples per output pixel of a library, from the list; -1 when it is not listed.
+int samplesOf(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const GpuTransitionRow& row : gpuTransitions)
+        if (_stricmp(row.library, file.c_str()) == 0) return row.samples;
+    return -1;
+}
+
+int benchOne(const std::string& path, int frames) {
+    Plugin plugin(path);
     if (!plugin.loaded()) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], plugin.error().c_str());
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), plugin.error().c_str());
         return 1;
     }
     const int w = 1920, h = 1080;
-    std::printf("%s: milliseconds per %d x %d frame, median of %d\n", argv[1], w, h, frames);
+    std::printf("%s: milliseconds per %d x %d frame, median of %d; %d texture samples per output "
+                "pixel at the default settings\n",
+                path.c_str(), w, h, frames, samplesOf(path));
     std::printf("%-7s %8s %8s %14s %8s %10s\n", "format", "frame", "fixed", "passes+other",
                 "upload", "read-back");
     for (PrPixelFormat format : {PrPixelFormat(PixelFormatBgra8), PrPixelFormat(PixelFormatBgraFloat)}) {
@@ -197,13 +219,31 @@ int gpuBench(int argc, char** argv) {
                     median(readBack));
     }
     std::printf("passes+other = frame - fixed: the uploads (with mipmaps), the scan, the passes "
-                "and the read-back of the frame.\n");
+                "and the read-back of the frame.\n\n");
     return 0;
+}
+
+// `gpubench [plugin | all] [frames]`: without a plug-in, or with "all", every GPU transition
+// of the list whose library is built beside this program.
+int gpuBench(int argc, char** argv) {
+    const bool all = argc < 2 || std::strcmp(argv[1], "all") == 0;
+    const int frames = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10;
+    if (!all) return benchOne(argv[1], frames);
+    int status = 0, benched = 0;
+    for (const GpuTransitionRow& row : gpuTransitions) {
+        const std::string path = pluginPath(row.library);
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+        status |= benchOne(path, frames);
+        ++benched;
+    }
+    if (!benched) std::fprintf(stderr, "no GPU transition is built beside this program\n");
+    return benched ? status : 1;
 }
 
 }  // namespace
 
-SUBHOST_COMMAND(gpubench, "gpubench", "<plugin> [frames]  time GPU frames at 1920 x 1080",
+SUBHOST_COMMAND(gpubench, "gpubench",
+                "[<plugin> | all] [frames]  time GPU frames at 1920 x 1080 (all: every GPU transition)",
                 gpuBench);
 
 }  // namespace subhost

@@ -3,8 +3,16 @@
 #include "host_interface.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
+
+// Whether rows `rowBytes` apart start on whole pixels of the path's type.
+bool wholePixels(GLenum type, int32_t rowBytes) {
+    if (type == GL_FLOAT) return rowBytes % 16 == 0;
+    if (type == GL_UNSIGNED_BYTE) return rowBytes % 4 == 0;
+    return true;
+}
 
 int32_t rowLength(GLenum type, int32_t rowBytes) {
     if (type == GL_FLOAT) return rowBytes >> 4;
@@ -164,11 +172,19 @@ void closeGlContext(GlWindow& w) {
 int32_t uploadTexture(const GlFunctions& gl, GLuint* texture, int32_t width, int32_t height,
                       GLenum type, const void* pixels, int32_t rowBytes, GLint magFilter,
                       GLint minFilter, GLint wrapS, GLint wrapT) {
+    // GL counts a row length in whole pixels. Rows whose byte distance is not a whole number
+    // of pixels would be read from the wrong places (and a read-back would write into the
+    // host's row padding), so such a frame goes up row by row.
+    const bool rowByRow = pixels && !wholePixels(type, rowBytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength(type, rowBytes));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowByRow ? 0 : rowLength(type, rowBytes));
     glGenTextures(1, texture);
     glBindTexture(GL_TEXTURE_2D, *texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, type, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, type, rowByRow ? nullptr : pixels);
+    if (rowByRow)
+        for (int32_t y = 0; y < height; ++y)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_BGRA, type,
+                            static_cast<const char*>(pixels) + size_t(y) * size_t(rowBytes));
     if (const GLenum e = glGetError()) return codeUploadBase + int32_t(e);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -207,12 +223,24 @@ int32_t releaseFramebufferChecked(const GlFunctions& gl, GLuint framebuffer) {
     return 0;
 }
 
-int32_t readBackTexture(GLuint texture, int32_t, int32_t, GLenum type, void* pixels,
+int32_t readBackTexture(GLuint texture, int32_t width, int32_t height, GLenum type, void* pixels,
                         int32_t rowBytes) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, rowLength(type, rowBytes));
     glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, type, pixels);
+    if (wholePixels(type, rowBytes)) {
+        glPixelStorei(GL_PACK_ROW_LENGTH, rowLength(type, rowBytes));
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, type, pixels);
+    } else {
+        // Read packed, then copy each row to its place, leaving the padding alone.
+        const size_t row = size_t(width) * (type == GL_FLOAT ? 16 : 4);
+        std::vector<char> packed(row * size_t(height > 0 ? height : 0));
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, type, packed.data());
+        if (glGetError() == GL_NO_ERROR)
+            for (int32_t y = 0; y < height; ++y)
+                std::memcpy(static_cast<char*>(pixels) + size_t(y) * size_t(rowBytes),
+                            packed.data() + size_t(y) * row, row);
+    }
     if (const GLenum e = glGetError()) return codeReadBackBase + int32_t(e);
     return 0;
 }

@@ -144,6 +144,25 @@ TEST(GpuDialogEngine, ResetAndSetAsDefaultFollowTheTables) {
     EXPECT_EQ(std::vector<int32_t>({30, 77, 2, 0, 0}), values());
 }
 
+// A word outside a combo box's list opens with nothing selected; OK and "Set as default"
+// keep the word rather than storing CB_ERR (-1) over it.
+TEST(GpuDialogEngine, ComboWordOutsideItsListIsKept) {
+    DefaultsFolder folder(404, 0, "Ombrix_Engine_Test.bin");
+    folder.createVersionFolder();
+    Shown s;
+    const INT_PTR result = runWith(404, {10, 77, 5, 0, -3}, [&](HWND dialog) {
+        if (!dialog) return;
+        s = shown(dialog);
+        clickItem(dialog, SetAsDefaultButton);
+        clickItem(dialog, IDOK);
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(CB_ERR, s.mode);
+    EXPECT_EQ(CB_ERR, s.target);
+    EXPECT_EQ(std::vector<int32_t>({10, 77, 5, 0, -3}), values());
+    EXPECT_EQ(std::vector<int32_t>({10, -1, 5, 0, -3, -1, -1}), folder.words());
+}
+
 TEST(GpuDialogEngine, ControlsSitWhereTheTableSays) {
     RECT bar{}, value{}, ok{}, reset{};
     runWith(403, {10, 0, 0, 0, 0}, [&](HWND dialog) {

@@ -1,0 +1,42 @@
+// TV Power's part of the render thread: the clip the scan and the progress choose goes up as
+// the source, one pass draws it into the target.
+#include "render_thread.h"
+#include "tv_power_params.h"
+#include "tv_power_pass.h"
+#include "tv_power_uniforms.h"
+
+#include <cstring>
+
+namespace {
+
+enum TvTexture : int32_t { texSource, texTarget, tvTextureCount };
+
+const TextureSpec tvTextures[tvTextureCount] = {
+    // The clip is chosen per frame; outside it the pass reads the border, transparent black.
+    {textureOutgoing, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_BORDER, GL_CLAMP_TO_BORDER},
+    {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+};
+
+void chooseSource(const MyThreadInData& job, const EmptySources& empty, TextureSpec* textures) {
+    const TvPowerSource s = tvPowerSource(empty.outgoing, empty.incoming, job.progress);
+    textures[texSource].content = s.incoming ? textureIncoming : textureOutgoing;
+}
+
+int32_t runTvPowerChain(const FrameContext& frame, int32_t* resultTexture) {
+    const MyThreadInData& job = frame.job;
+    TvPowerParams params;
+    std::memcpy(&params, job.params, sizeof params);
+    const float intensity = float(params.rgbCircleIntensity) / 100.0f;
+    const TvPowerSource s = tvPowerSource(frame.empty.outgoing, frame.empty.incoming, job.progress);
+    TvPowerPass pass(frame.gl, frame.programs[0]);
+    *resultTexture = texTarget;
+    return pass.pass1(PassAll, frame.textures[texSource], frame.textures[texTarget], job.width,
+                      job.height, job.pixelAspect, s.time, params.footageColor, params.ghostColor,
+                      params.retraceColor, params.burnColor, intensity);
+}
+
+}  // namespace
+
+const TransitionRender transitionRender = {
+    true, tvTextures, tvTextureCount, texTarget, &tvPowerProgram, runTvPowerChain, 1, chooseSource,
+};

@@ -1,0 +1,24 @@
+// TV Power's value words with their built-in defaults and load rules.
+#include "gpu_transition.h"
+#include "tv_power_params.h"
+
+namespace {
+
+const ValueWord tvPowerWords[] = {
+    uncheckedWord("footageColor", 0xB3618C),
+    uncheckedWord("ghostColor", 0xFF7AA6),
+    uncheckedWord("retraceColor", 0xCC946F),
+    uncheckedWord("burnColor", 0xB3B3FF),
+    rangedWord("reserved4", -1, 0, 100, 75),
+    rangedWord("rgbCircleIntensity", 50, 0, 100, 50),
+};
+
+}  // namespace
+
+const GpuTransition gpuTransition = {
+    "Ombrix TV Power - v1.0",
+    "Ombrix_TV_Power.bin",
+    int32_t(sizeof(TvPowerParams) / 4),
+    int32_t(sizeof tvPowerWords / sizeof tvPowerWords[0]),
+    tvPowerWords,
+};

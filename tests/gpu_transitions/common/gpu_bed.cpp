@@ -1,0 +1,100 @@
+#include "gpu_bed.h"
+
+#include "dialog_driver.h"
+#include "sample_pictures.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace gpubed {
+
+using subhost::HostFrame;
+
+Frames::Frames(int w, int h, PrPixelFormat format, int padding, subhost::GuardEdge edge)
+    : outgoing(w, h, format, padding ? w * int(subhost::bytesPerPixel(format)) + padding : 0, edge),
+      incoming(w, h, format, padding ? w * int(subhost::bytesPerPixel(format)) + padding : 0, edge),
+      output(w, h, format, padding ? w * int(subhost::bytesPerPixel(format)) + padding : 0, edge) {
+    subhost::paintSampleClip(outgoing, 0);
+    subhost::paintSampleClip(incoming, 1);
+    output.fillSolid(0.5f, 0.25f, 0.75f, 0.5f);
+}
+
+GpuHost::GpuHost(int major, int minor, bool create) : plugin(subhost::pluginPath(underTest.library)) {
+    host.setHostVersion(major, minor);
+    if (create && plugin.loaded()) setup();
+}
+
+std::vector<int32_t> GpuHost::words() {
+    const int32_t* p = host.params();
+    const int n = gpuTransition.recordWords - 1;
+    return p ? std::vector<int32_t>(p, p + n) : std::vector<int32_t>();
+}
+
+void GpuHost::setWords(const std::vector<int32_t>& words) {
+    for (size_t i = 0; i < words.size(); ++i) host.params()[i] = words[i];
+}
+
+int32_t GpuHost::render(Frames& f, int32_t part, int32_t total) {
+    host.setFrames(&f.outgoing, &f.incoming, &f.output);
+    host.setProgress(part, total);
+    return plugin.call(selectorExecute, host);
+}
+
+int32_t GpuHost::withDialog(const std::function<void(HWND)>& drive) {
+    return subhost::runWithDialog(gpuTransition.title, [&] { return setup(); }, drive);
+}
+
+std::vector<int32_t> builtInRecord() {
+    std::vector<int32_t> words(size_t(gpuTransition.recordWords), 0);
+    fillNewRecord(gpuTransition, false, words.data());
+    words.pop_back();
+    return words;
+}
+
+float maxSteps(const HostFrame& a, const HostFrame& b) { return a.maxDifference(b) * 255.0f; }
+
+float meanDifference(const HostFrame& a, const HostFrame& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            float p[4], q[4];
+            a.get(x, y, p), b.get(x, y, q);
+            for (int c = 0; c < 3; ++c) sum += std::fabs(p[c] - q[c]);
+        }
+    return float(sum / (3.0 * a.width() * a.height()));
+}
+
+std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {
+    HostFrame ref(like.width(), like.height(), like.format());
+    MyThreadInData job;
+    std::memset(&job, 0, sizeof job);
+    job.width = ref.width(), job.height = ref.height();
+    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
+    if (like.format() == PixelFormatBgraFloat)
+        paintErrorFrameFloat(job, code);
+    else
+        paintErrorFrame8(job, code);
+    return ref.packedBytes();
+}
+
+void savePng(const HostFrame& f, const std::string& name) {
+    std::vector<uint8_t> bytes(size_t(f.width()) * f.height() * 4);
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x) {
+            float p[4];
+            f.get(x, f.height() - 1 - y, p);  // row 0 is the bottom of the picture
+            for (int c = 0; c < 4; ++c)
+                bytes[(size_t(y) * f.width() + x) * 4 + c] =
+                    uint8_t(std::lround(std::fmin(1.0f, std::fmax(0.0f, p[c])) * 255));
+        }
+    subhost::writePng(subhost::programFolder() + name, f.width(), f.height(), bytes.data(),
+                      f.width() * 4, true);
+}
+
+std::string environment(const char* name) {
+    char value[256] = {};
+    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n && n < sizeof value ? value : "";
+}
+
+}  // namespace gpubed

@@ -1,0 +1,73 @@
+// The test bed of the GPU transitions: which transition a test program is about, its built
+// library under the substitute host, frames painted with the sample clips, and the measures
+// the render tests share. Every GPU transition's test program links this bed, the generic
+// tests and the transition's own kernels and module (so `gpuTransition` and
+// `transitionRender` are the transition's).
+#pragma once
+
+#include "gpu_transition.h"
+#include "render_error.h"
+#include "substitute_host.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gpubed {
+
+// The transition's row of transitions.cmake; generated for each test program.
+struct TransitionUnderTest {
+    const char* folder;
+    const char* library;
+    const char* name;
+    const char* matchName;
+    const char* description;
+};
+extern const TransitionUnderTest underTest;
+
+// Outgoing, incoming and output frames of one size and format between guard pages, the clips
+// painted with the substitute host's sample clips and the output with a colour no render
+// gives by chance. `padding`: bytes past each row.
+struct Frames {
+    Frames(int width, int height, PrPixelFormat format, int padding = 0,
+           subhost::GuardEdge edge = subhost::GuardEdge::end);
+    subhost::HostFrame outgoing, incoming, output;
+};
+
+// The transition's built library under a substitute host of the given version; unless
+// `create` is false, the first setup call has made the record.
+struct GpuHost {
+    explicit GpuHost(int major = 24, int minor = 0, bool create = true);
+    subhost::Host host;
+    subhost::Plugin plugin;
+
+    int32_t setup() { return plugin.call(selectorSetup, host); }
+    // The record's words without its last one (what the defaults file holds).
+    std::vector<int32_t> words();
+    void setWords(const std::vector<int32_t>& words);
+    // Renders part / total of the transition into `f.output`; what execute returned.
+    int32_t render(Frames& f, int32_t part, int32_t total);
+    // Opens the dialog with a further setup call and runs `drive` on it from another thread
+    // (NULL when no dialog showed); what setup returned.
+    int32_t withDialog(const std::function<void(HWND)>& drive);
+};
+
+// The record words a first setup makes without a defaults file, without the last word.
+std::vector<int32_t> builtInRecord();
+
+// Largest difference between two frames in 8-bit steps (float frames scaled by 255).
+float maxSteps(const subhost::HostFrame& a, const subhost::HostFrame& b);
+// Mean absolute difference over the colour channels, in 0..1.
+float meanDifference(const subhost::HostFrame& a, const subhost::HostFrame& b);
+// The error picture `code` gives on a frame of this size and format, painted by the kernel.
+std::vector<uint8_t> expectedPicture(const subhost::HostFrame& like, int code);
+// Saves a frame as PNG beside the test program (for looking at renders by hand).
+void savePng(const subhost::HostFrame& f, const std::string& name);
+
+// The value of an environment variable, "" when unset.
+std::string environment(const char* name);
+
+}  // namespace gpubed
