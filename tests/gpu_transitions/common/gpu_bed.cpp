@@ -3,6 +3,8 @@
 #include "dialog_driver.h"
 #include "sample_pictures.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -62,6 +64,19 @@ float meanDifference(const HostFrame& a, const HostFrame& b) {
             for (int c = 0; c < 3; ++c) sum += std::fabs(p[c] - q[c]);
         }
     return float(sum / (3.0 * a.width() * a.height()));
+}
+
+float largestSweepStep(GpuHost& g, Frames& f, int frames) {
+    HostFrame previous(f.output.width(), f.output.height(), f.output.format());
+    previous.copyPixelsFrom(f.outgoing);
+    float largest = 0;
+    for (int i = 0; i <= frames; ++i) {
+        EXPECT_EQ(0, g.render(f, i, frames));
+        const float step = meanDifference(f.output, previous);
+        if (step > largest) largest = step;
+        previous.copyPixelsFrom(f.output);
+    }
+    return largest;
 }
 
 std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {

@@ -62,6 +62,10 @@ std::vector<int32_t> builtInRecord();
 float maxSteps(const subhost::HostFrame& a, const subhost::HostFrame& b);
 // Mean absolute difference over the colour channels, in 0..1.
 float meanDifference(const subhost::HostFrame& a, const subhost::HostFrame& b);
+// Renders the whole transition in `frames` steps into `f.output` (ending on the incoming
+// clip's frame) and returns the largest meanDifference between neighbouring frames, the
+// outgoing clip counting as the frame before the first.
+float largestSweepStep(GpuHost& g, Frames& f, int frames);
 // The error picture `code` gives on a frame of this size and format, painted by the kernel.
 std::vector<uint8_t> expectedPicture(const subhost::HostFrame& like, int code);
 // Saves a frame as PNG beside the test program (for looking at renders by hand).
