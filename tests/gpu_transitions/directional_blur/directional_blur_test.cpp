@@ -129,34 +129,13 @@ TEST(DirectionalBlurRecord, DefaultsFileWordsPassTheirRanges) {
         {3, 2, 0},     {0, 101, 50},  {4, -1, 25},
     };
     int minor = 0;
-    for (const auto& c : cases) {
-        gpushell::DefaultsFolder folder(650, ++minor, gpuTransition.defaultsFileName);
-        folder.createVersionFolder();
-        std::vector<int32_t> file = builtInRecord();
-        file[c.word] = c.stored;
-        folder.writeWords(file);
-        std::vector<int32_t> expected = builtInRecord();
-        expected[c.word] = c.loaded;
-        GpuHost g(650, minor);
-        EXPECT_EQ(expected, g.words()) << "word " << c.word << " = " << c.stored;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.loaded, loadedWord(650, ++minor, c.word, c.stored)) << "word " << c.word << " = " << c.stored;
 }
 
 // Every value word at the far end of its slider, where the ends are hardest to keep.
 TEST(DirectionalBlurFrame, StrongestSettingsKeepTheEndsAndMoveTheMiddle) {
-    GpuHost g;
-    g.setWords({100, 90, -50, 1, 100});
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        Frames f(37, 23, format, 48);
-        EXPECT_EQ(0, g.render(f, 0, 30));
-        EXPECT_LE(maxSteps(f.output, f.outgoing), 1.0f);
-        EXPECT_EQ(0, g.render(f, 30, 30));
-        EXPECT_LE(maxSteps(f.output, f.incoming), 1.0f);
-        EXPECT_EQ(0, g.render(f, 15, 30));
-        EXPECT_GT(meanDifference(f.output, f.outgoing), 0.05f);
-        EXPECT_GT(meanDifference(f.output, f.incoming), 0.05f);
-        EXPECT_TRUE(f.output.paddingIntact());
-    }
+    expectEndsKeptAndMiddleMoved({100, 90, -50, 1, 100});
 }
 
 TEST(DirectionalBlurFrame, SweepHasNoJump) {
@@ -168,24 +147,7 @@ TEST(DirectionalBlurFrame, SweepHasNoJump) {
 // The flag moves only the incoming clip's set (set 1): it changes the middle, not the ends,
 // and any value but 0 renders like 1.
 TEST(DirectionalBlurFrame, ReverseFlagActsOnTheIncomingClipOnly) {
-    auto render = [](int32_t flag, int part, HostFrame& into) {
-        GpuHost g;
-        g.host.params()[3] = flag;
-        Frames f(45, 27, PixelFormatBgra8);
-        EXPECT_EQ(0, g.render(f, part, 8));
-        into.copyPixelsFrom(f.output);
-    };
-    HostFrame off(45, 27, PixelFormatBgra8), on(45, 27, PixelFormatBgra8), two(45, 27, PixelFormatBgra8);
-    render(0, 3, off);
-    render(1, 3, on);
-    render(2, 3, two);
-    EXPECT_GT(meanDifference(off, on), 0.003f);
-    EXPECT_EQ(0.0f, maxSteps(two, on));
-    for (int part : {0, 8}) {
-        render(0, part, off);
-        render(1, part, on);
-        EXPECT_EQ(0.0f, maxSteps(off, on)) << part;
-    }
+    expectIncomingClipFlag({}, 3, 1, 3);
 }
 
 // ---- the checked teardown, with entry points that fail on purpose

@@ -91,34 +91,13 @@ TEST(RadialBlurRecord, DefaultsFileWordsPassTheirRanges) {
         {4, 2, 0},  {5, 101, 25}, {0, -1, 50},  {3, INT_MAX, 50},
     };
     int minor = 0;
-    for (const auto& c : cases) {
-        gpushell::DefaultsFolder folder(640, ++minor, gpuTransition.defaultsFileName);
-        folder.createVersionFolder();
-        std::vector<int32_t> file = builtInRecord();
-        file[c.word] = c.stored;
-        folder.writeWords(file);
-        std::vector<int32_t> expected = builtInRecord();
-        expected[c.word] = c.loaded;
-        GpuHost g(640, minor);
-        EXPECT_EQ(expected, g.words()) << "word " << c.word << " = " << c.stored;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.loaded, loadedWord(640, ++minor, c.word, c.stored)) << "word " << c.word << " = " << c.stored;
 }
 
 // Every value word at the far end of its slider, where the ends are hardest to keep.
 TEST(RadialBlurFrame, StrongestSettingsKeepTheEndsAndMoveTheMiddle) {
-    GpuHost g;
-    g.setWords({100, -50, 50, -50, 1, 100});
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        Frames f(37, 23, format, 48);
-        EXPECT_EQ(0, g.render(f, 0, 30));
-        EXPECT_LE(maxSteps(f.output, f.outgoing), 1.0f);
-        EXPECT_EQ(0, g.render(f, 30, 30));
-        EXPECT_LE(maxSteps(f.output, f.incoming), 1.0f);
-        EXPECT_EQ(0, g.render(f, 15, 30));
-        EXPECT_GT(meanDifference(f.output, f.outgoing), 0.05f);
-        EXPECT_GT(meanDifference(f.output, f.incoming), 0.05f);
-        EXPECT_TRUE(f.output.paddingIntact());
-    }
+    expectEndsKeptAndMiddleMoved({100, -50, 50, -50, 1, 100});
 }
 
 TEST(RadialBlurFrame, SweepHasNoJump) {
@@ -130,25 +109,7 @@ TEST(RadialBlurFrame, SweepHasNoJump) {
 // The flag moves only the incoming clip's set (set 1): it changes the middle, not the ends,
 // and any value but 0 renders like 1.
 TEST(RadialBlurFrame, ReverseFlagActsOnTheIncomingClipOnly) {
-    auto render = [](int32_t flag, int part, HostFrame& into) {
-        GpuHost g;
-        g.host.params()[3] = 20;  // both flag values give the incoming spin a start
-        g.host.params()[4] = flag;
-        Frames f(45, 27, PixelFormatBgra8);
-        EXPECT_EQ(0, g.render(f, part, 8));
-        into.copyPixelsFrom(f.output);
-    };
-    HostFrame off(45, 27, PixelFormatBgra8), on(45, 27, PixelFormatBgra8), two(45, 27, PixelFormatBgra8);
-    render(0, 4, off);
-    render(1, 4, on);
-    render(2, 4, two);
-    EXPECT_GT(meanDifference(off, on), 0.003f);
-    EXPECT_EQ(0.0f, maxSteps(two, on));
-    for (int part : {0, 8}) {
-        render(0, part, off);
-        render(1, part, on);
-        EXPECT_EQ(0.0f, maxSteps(off, on)) << part;
-    }
+    expectIncomingClipFlag({{3, 20}}, 4, 1, 4);  // direction 20: both flag values start a spin
 }
 
 // Mean difference between neighbouring pixels along the rows: how rough a picture is.

@@ -136,34 +136,13 @@ TEST(ZoomBlurRecord, DefaultsFileWordsPassTheirRanges) {
         {7, 4, 2},   {7, 3, 3},   {2, -1, 25},   {6, INT_MIN, 25},
     };
     int minor = 0;
-    for (const auto& c : cases) {
-        gpushell::DefaultsFolder folder(630, ++minor, gpuTransition.defaultsFileName);
-        folder.createVersionFolder();
-        std::vector<int32_t> file = builtInRecord();
-        file[c.word] = c.stored;
-        folder.writeWords(file);
-        std::vector<int32_t> expected = builtInRecord();
-        expected[c.word] = c.loaded;
-        GpuHost g(630, minor);
-        EXPECT_EQ(expected, g.words()) << "word " << c.word << " = " << c.stored;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.loaded, loadedWord(630, ++minor, c.word, c.stored)) << "word " << c.word << " = " << c.stored;
 }
 
 // Every value word at the far end of its slider, where the ends are hardest to keep.
 TEST(ZoomBlurFrame, StrongestSettingsKeepTheEndsAndMoveTheMiddle) {
-    GpuHost g;
-    g.setWords({50, -50, 100, 100, -50, 1, 100, 3});
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        Frames f(37, 23, format, 48);
-        EXPECT_EQ(0, g.render(f, 0, 30));
-        EXPECT_LE(maxSteps(f.output, f.outgoing), 1.0f);
-        EXPECT_EQ(0, g.render(f, 30, 30));
-        EXPECT_LE(maxSteps(f.output, f.incoming), 1.0f);
-        EXPECT_EQ(0, g.render(f, 15, 30));
-        EXPECT_GT(meanDifference(f.output, f.outgoing), 0.05f);
-        EXPECT_GT(meanDifference(f.output, f.incoming), 0.05f);
-        EXPECT_TRUE(f.output.paddingIntact());
-    }
+    expectEndsKeptAndMiddleMoved({50, -50, 100, 100, -50, 1, 100, 3});
 }
 
 TEST(ZoomBlurFrame, SweepHasNoJump) {
@@ -219,25 +198,7 @@ TEST(ZoomBlurFrame, ImageBorderDecidesWhatLiesBeyondTheEdge) {
 // The flag moves only the incoming clip's set: it changes the middle, not the ends, and any
 // value but 1 renders like 0.
 TEST(ZoomBlurFrame, InvertFlagActsOnTheIncomingClipOnly) {
-    auto render = [](int32_t flag, int part, HostFrame& into) {
-        GpuHost g;
-        g.host.params()[4] = 20;  // the mirrored centre differs from the centre
-        g.host.params()[5] = flag;
-        Frames f(45, 27, PixelFormatBgra8);
-        EXPECT_EQ(0, g.render(f, part, 8));
-        into.copyPixelsFrom(f.output);
-    };
-    HostFrame off(45, 27, PixelFormatBgra8), on(45, 27, PixelFormatBgra8), two(45, 27, PixelFormatBgra8);
-    render(0, 4, off);
-    render(1, 4, on);
-    render(2, 4, two);
-    EXPECT_GT(meanDifference(off, on), 0.003f);
-    EXPECT_EQ(0.0f, maxSteps(two, off));
-    for (int part : {0, 8}) {
-        render(0, part, off);
-        render(1, part, on);
-        EXPECT_EQ(0.0f, maxSteps(off, on)) << part;
-    }
+    expectIncomingClipFlag({{4, 20}}, 5, 0, 4);  // direction 20: the mirrored centre differs
 }
 
 }  // namespace
