@@ -80,3 +80,14 @@ ombrix_transition(gpu glass Ombrix_Glass
 ombrix_transition(gpu wipe Ombrix_Wipe
   NAME "Ombrix Wipe"
   DESCRIPTION "Creates a wipe transition using blur")
+ombrix_transition(gpu zoom_blur Ombrix_Zoom_Blur
+  NAME "Ombrix Zoom Blur"
+  DESCRIPTION "Creates a transition using zoom blur")
+
+ombrix_transition(gpu radial_blur Ombrix_Radial_Blur
+  NAME "Ombrix Radial Blur"
+  DESCRIPTION "Creates a transition using radial blur")
+
+ombrix_transition(gpu directional_blur Ombrix_Directional_Blur
+  NAME "Ombrix Directional Blur"
+  DESCRIPTION "Creates a transition using angled blur")

@@ -32,6 +32,8 @@ enum : RenderErrorCode {
     codeFramebufferIncompleteBase = 400000,
     codeUploadBase = 310000,
     codeReadBackBase = 330000,
+    codeFramebufferUnbindBase = 280000,   // checked release (TransitionRender::checksFloatRelease)
+    codeFramebufferDeleteBase = 290000,
     codeLargestShown = 999999,
 };
 

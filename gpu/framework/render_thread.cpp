@@ -99,10 +99,18 @@ int32_t renderSteps(const MyThreadInData& job, const TransitionRender& t, GlProc
         closeGlContext(w);
         return 0;
     }
-    gl.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-    if (glGetError() == GL_NO_ERROR) {
-        gl.glDeleteFramebuffersEXT(1, &objects.framebuffer);
-        glGetError();
+    if (t.checksFloatRelease && type == GL_FLOAT) {
+        if (const int32_t code = releaseFramebufferChecked(gl, objects.framebuffer)) {
+            paint(job, code);
+            closeGlContext(w);
+            return 0;
+        }
+    } else {
+        gl.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        if (glGetError() == GL_NO_ERROR) {
+            gl.glDeleteFramebuffersEXT(1, &objects.framebuffer);
+            glGetError();
+        }
     }
     for (int32_t i = 0; i < t.textureCount; ++i) glDeleteTextures(1, &objects.textures[i]);
     closeGlContext(w);
@@ -205,6 +213,14 @@ int32_t createFramebuffer(const GlFunctions& gl, GLuint* renderbuffer, GLuint* f
     if ((e = glGetError())) return codeFramebufferAttachBase + int32_t(e);
     if (gl.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT) return 0;
     return codeFramebufferIncompleteBase + int32_t(glGetError());
+}
+
+int32_t releaseFramebufferChecked(const GlFunctions& gl, GLuint framebuffer) {
+    gl.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    if (const GLenum e = glGetError()) return codeFramebufferUnbindBase + int32_t(e);
+    gl.glDeleteFramebuffersEXT(1, &framebuffer);
+    if (const GLenum e = glGetError()) return codeFramebufferDeleteBase + int32_t(e);
+    return 0;
 }
 
 int32_t readBackTexture(GLuint texture, int32_t width, int32_t height, GLenum type, void* pixels,

@@ -52,6 +52,10 @@ struct TransitionRender {
     // before any upload: the clip a texture holds, its wrap and filter modes, its size.
     void (*describeFrame)(const MyThreadInData& job, const EmptySources& empty,
                           TextureSpec* textures) = nullptr;
+    // When set, a float frame checks the release of its framebuffer after the read-back: a
+    // GL error unbinding it or deleting it ends the frame with its code, and the error
+    // picture replaces the finished result.
+    bool checksFloatRelease = false;
 };
 
 // Defined by each GPU transition.
@@ -71,6 +75,9 @@ int32_t uploadTexture(const GlFunctions& gl, GLuint* texture, int32_t width, int
                       GLint minFilter, GLint wrapS, GLint wrapT);
 int32_t createFramebuffer(const GlFunctions& gl, GLuint* renderbuffer, GLuint* framebuffer,
                           GLuint texture, int32_t width, int32_t height);
+// Unbinds and deletes the frame's framebuffer: 0, or 280000 / 290000 + the GL error of the
+// step that failed (read once, so the code keeps it).
+int32_t releaseFramebufferChecked(const GlFunctions& gl, GLuint framebuffer);
 int32_t readBackTexture(GLuint texture, int32_t width, int32_t height, GLenum type, void* pixels,
                         int32_t rowBytes);
 

@@ -1,7 +1,10 @@
 #include "gpu_bed.h"
 
+#include "defaults_folder.h"
 #include "dialog_driver.h"
 #include "sample_pictures.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
@@ -79,6 +82,79 @@ float visibleDifference(const HostFrame& a, const HostFrame& b) {
             sum += std::fabs(p[3] - q[3]);
         }
     return float(sum / (4.0 * a.width() * a.height()));
+}
+
+int32_t loadedWord(int major, int minor, int word, int32_t stored) {
+    gpushell::DefaultsFolder folder(major, minor, gpuTransition.defaultsFileName);
+    folder.createVersionFolder();
+    std::vector<int32_t> file = builtInRecord();
+    file[size_t(word)] = stored;
+    folder.writeWords(file);
+    GpuHost g(major, minor);
+    std::vector<int32_t> words = g.words();
+    if (words.size() != file.size()) {
+        ADD_FAILURE() << "no record";
+        return 0;
+    }
+    std::vector<int32_t> expected = builtInRecord();
+    expected[size_t(word)] = words[size_t(word)];  // the word itself is the caller's to check
+    EXPECT_EQ(expected, words) << "the other words, with word " << word << " = " << stored;
+    return words[size_t(word)];
+}
+
+void expectIncomingClipFlag(const std::vector<std::pair<int, int32_t>>& changes, int word,
+                            int32_t likeTwo, int part) {
+    auto render = [&](int32_t flag, int at, HostFrame& into) {
+        GpuHost g;
+        for (const auto& c : changes) g.host.params()[c.first] = c.second;
+        g.host.params()[word] = flag;
+        Frames f(45, 27, PixelFormatBgra8);
+        EXPECT_EQ(0, g.render(f, at, 8));
+        into.copyPixelsFrom(f.output);
+    };
+    HostFrame off(45, 27, PixelFormatBgra8), on(45, 27, PixelFormatBgra8);
+    HostFrame two(45, 27, PixelFormatBgra8), like(45, 27, PixelFormatBgra8);
+    render(0, part, off);
+    render(1, part, on);
+    render(2, part, two);
+    render(likeTwo, part, like);
+    EXPECT_GT(meanDifference(off, on), 0.003f);
+    EXPECT_EQ(0.0f, maxSteps(two, like));
+    for (int end : {0, 8}) {
+        render(0, end, off);
+        render(1, end, on);
+        EXPECT_EQ(0.0f, maxSteps(off, on)) << "at " << end << " / 8";
+    }
+}
+
+void expectEndsKeptAndMiddleMoved(const std::vector<int32_t>& words) {
+    GpuHost g;
+    g.setWords(words);
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        const char* what = format == PixelFormatBgra8 ? "8-bit" : "float";
+        Frames f(37, 23, format, 48);
+        EXPECT_EQ(0, g.render(f, 0, 30));
+        EXPECT_LE(maxSteps(f.output, f.outgoing), 1.0f) << what;
+        EXPECT_EQ(0, g.render(f, 30, 30));
+        EXPECT_LE(maxSteps(f.output, f.incoming), 1.0f) << what;
+        EXPECT_EQ(0, g.render(f, 15, 30));
+        EXPECT_GT(meanDifference(f.output, f.outgoing), 0.05f) << what;
+        EXPECT_GT(meanDifference(f.output, f.incoming), 0.05f) << what;
+        EXPECT_TRUE(f.output.paddingIntact()) << what;
+    }
+}
+
+float largestSweepStep(GpuHost& g, Frames& f, int frames) {
+    HostFrame previous(f.output.width(), f.output.height(), f.output.format());
+    previous.copyPixelsFrom(f.outgoing);
+    float largest = 0;
+    for (int i = 0; i <= frames; ++i) {
+        EXPECT_EQ(0, g.render(f, i, frames));
+        const float step = meanDifference(f.output, previous);
+        if (step > largest) largest = step;
+        previous.copyPixelsFrom(f.output);
+    }
+    return largest;
 }
 
 std::vector<uint8_t> expectedPicture(const HostFrame& like, int code) {

@@ -68,6 +68,23 @@ float meanDifference(const subhost::HostFrame& a, const subhost::HostFrame& b);
 // Mean absolute difference of what shows: colour times coverage and coverage, in 0..1 (the
 // colour of a transparent pixel does not count).
 float visibleDifference(const subhost::HostFrame& a, const subhost::HostFrame& b);
+// The word `word` of the record a first setup makes when the defaults file of host version
+// major.minor holds the built-in record with `stored` in that word; every other word must
+// come back as built in.
+int32_t loadedWord(int major, int minor, int word, int32_t stored);
+// A flag word that acts on the incoming clip's settings only, checked on 45 x 27 8-bit frames
+// with the record's words changed as `changes` says (word, value): at part / 8 the flag's
+// values 0 and 1 render differently and 2 renders like `likeTwo`; at both ends the flag
+// changes nothing.
+void expectIncomingClipFlag(const std::vector<std::pair<int, int32_t>>& changes, int word,
+                            int32_t likeTwo, int part);
+// With the value words `words` (the strongest settings, say): the ends show the clips within
+// one step in both formats on odd padded frames, and the middle differs from both clips.
+void expectEndsKeptAndMiddleMoved(const std::vector<int32_t>& words);
+// Renders the whole transition in `frames` steps into `f.output` (ending on the incoming
+// clip's frame) and returns the largest meanDifference between neighbouring frames, the
+// outgoing clip counting as the frame before the first.
+float largestSweepStep(GpuHost& g, Frames& f, int frames);
 // The error picture `code` gives on a frame of this size and format, painted by the kernel.
 std::vector<uint8_t> expectedPicture(const subhost::HostFrame& like, int code);
 // Saves a frame as PNG beside the test program (for looking at renders by hand).

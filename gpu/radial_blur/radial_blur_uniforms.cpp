@@ -1,0 +1,67 @@
+#include "radial_blur_uniforms.h"
+
+#include "cubic_blend.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+
+float percent(int64_t word) { return float(word) / 100.0f; }
+
+int32_t saturated(int64_t v) {
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
+}
+
+float distortion(int32_t width, int32_t height, float pixelAspect) {
+    return float(width) * pixelAspect / float(height);
+}
+
+}  // namespace
+
+RadialValues radialValues(const RadialBlurParams& p) {
+    RadialValues v;
+    v.b = percent(p.blurAmount);
+    v.cx = percent(int64_t(p.centerX) + 50);
+    v.cy = percent(int64_t(p.centerY) + 50);
+    v.direction = saturated(-int64_t(p.blurDirection));
+    v.k = saturated(1 - int64_t(p.reverseClipB));
+    v.e = percent(p.exposure);
+    return v;
+}
+
+RadialPass1Uniforms radialPass1Uniforms(int32_t width, int32_t height, float b, float cx,
+                                        float cy, int32_t direction, int32_t k,
+                                        float pixelAspect, float progress) {
+    const float g = 0.5f + 0.5f * std::sin(float(double(progress) * pi + 3.0 * pi / 2.0));
+    const float r1 = (1.0f - g) * b * 2.55f;
+    const float r2 = g * b * 2.55f;
+    const int64_t d = direction;
+    RadialPass1Uniforms u;
+    u.blend = cubicBlend(progress);
+    u.d_rotation1 = r1;
+    u.d_rotation2 = r2;
+    u.rotation_start2 = r2 * float(d + 50) / 100.0f;
+    u.rotation_start1 = k == 1 ? float(50 - d) * r1 / 100.0f : r1 * float(d + 50) / 100.0f;
+    u.rotationPointX = cx;
+    u.rotationPointY = cy;
+    u.distortion = distortion(width, height, pixelAspect);
+    return u;
+}
+
+RadialPass2Uniforms radialPass2Uniforms(int32_t width, int32_t height, float b, float cx,
+                                        float cy, float pixelAspect, float progress, float e) {
+    const double p = progress;
+    const double s = std::sin(pi * p);
+    const double c = 0.5 + 0.5 * std::sin(2.0 * pi * p - pi / 2.0);
+    RadialPass2Uniforms u;
+    u.d_rotation1 = float(s * c * c) * b * 0.34f;
+    u.rotationPointX = cx;
+    u.rotationPointY = cy;
+    u.rotation_start1 = u.d_rotation1 * 0.5f;
+    u.distortion = distortion(width, height, pixelAspect);
+    u.exposure = float(36.0 - double(e * 22.0f) * s * s);
+    return u;
+}

@@ -1,0 +1,67 @@
+// Directional Blur's settings dialog driven for real under Wine from a second thread: the
+// exposure is the top slider, the dial shows the angle, a word 3 other than 1 leaves the box
+// clear, and Reset puts the built-in values (the dial at 315) into the controls and, through
+// "Set as default", the file. Host versions 68x.
+#include "defaults_folder.h"
+#include "dialog_driver.h"
+#include "gpu_bed.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace gpubed;
+using namespace subhost;
+using gpushell::DefaultsFolder;
+
+namespace {
+
+// "position/value text" of each slider, in the order given.
+std::vector<std::string> sliders(HWND dialog, std::initializer_list<int> ids) {
+    std::vector<std::string> out;
+    for (int id : ids) out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
+    return out;
+}
+
+bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// Lets the dialog's thread paint what is pending, so the dial's read-out is current.
+std::string readout(HWND dialog) {
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageA(dialog, WM_NULL, 0, 0);
+    return itemText(dialog, 211);
+}
+
+TEST(DirectionalBlurDialog, TopSliderIsTheExposureAndResetPutsTheDialBack) {
+    DefaultsFolder folder(680, 0, gpuTransition.defaultsFileName);
+    folder.createVersionFolder();
+    GpuHost d(680, 0);
+    d.host.params()[1] = 90, d.host.params()[3] = 2, d.host.params()[4] = 70;
+    std::vector<std::string> shown;
+    std::string angle;
+    bool box = true;
+    EXPECT_EQ(0, d.withDialog([&](HWND dialog) {
+        ASSERT_NE(nullptr, dialog);
+        shown = sliders(dialog, {301, 302, 303});
+        angle = readout(dialog);
+        box = checked(dialog);
+        clickItem(dialog, IDOK);
+    }));
+    EXPECT_EQ(std::vector<std::string>({"70/70", "50/50", "50/50"}), shown);
+    EXPECT_EQ("90\xb0", angle);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(std::vector<int32_t>({50, 90, 50, 0, 70, -1, -1, -1, -1}), d.words());
+
+    EXPECT_EQ(0, d.withDialog([&](HWND dialog) {
+        ASSERT_NE(nullptr, dialog);
+        clickItem(dialog, 161);
+        clickItem(dialog, 160);
+        angle = readout(dialog);
+        clickItem(dialog, IDOK);
+    }));
+    EXPECT_EQ("315\xb0", angle);
+    EXPECT_EQ(builtInRecord(), d.words());
+    EXPECT_EQ(builtInRecord(), folder.words());
+}
+
+}  // namespace
