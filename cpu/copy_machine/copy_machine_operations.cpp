@@ -17,20 +17,6 @@ bool hardWipe(EffectRecord** record, PPixHand first, PPixHand second, PPixHand d
                                  static_cast<const mijnargumenten*>(geometry));
 }
 
-// Source into destination with the bounds, as the glow and burn workers take them.
-template <class Worker, class... Args>
-bool launchSourceToDestinationInBounds(EffectRecord** record, PPixHand source,
-                                       PPixHand destination, const RECT* bounds, Worker worker,
-                                       Args... args) {
-    FramePixels px[2];
-    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
-        return false;
-    return runFourBands([&](int band) {
-        return BandBody(boost::bind(worker, px[0].pixels, px[0].stride, px[1].pixels,
-                                    px[1].stride, bounds, band, args...));
-    });
-}
-
 template <WipeAxis axis>
 bool glowLayer(EffectRecord** record, PPixHand source, PPixHand layer, const RECT* bounds,
                int32_t glowColor, const mijnargumenten* geometry, float progress) {
