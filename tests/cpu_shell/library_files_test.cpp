@@ -32,6 +32,10 @@ const LibraryValues libraries[] = {
      "Creates a burn transition", 0x00, 0x00, 20, 20},
     {"Ombrix_Chroma_Leaks.dll", "Ombrix Chroma Leaks", "Ombrix Flames", "Brindlewox II",
      "Creates a transition with saturated streaks of light", 0x00, 0x00, 24, 16},
+    {"Ombrix_Rays.dll", "Ombrix Rays", "Ombrix Rays", "Brindlewox II",
+     "Creates an angled transition using traveling rays", 0x00, 0x00, 16, 16},
+    {"Ombrix_TV_Power.dll", "Ombrix TV Power", "Ombrix TV Power", "Brindlewox II",
+     "Creates a transition simulating a TV being powered off", 0x00, 0x00, 20, 20},
 };
 
 // Every plug-in the build put beside the tests.
