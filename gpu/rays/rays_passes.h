@@ -22,5 +22,8 @@ public:
                   int32_t glowColor, float f);
 
 private:
+    int32_t draw(RaysPass which, int32_t flags, GLuint first, GLuint second, GLuint target,
+                 int32_t width, int32_t height, float pixelAspect, float progress, float a, float l,
+                 float e, int32_t glowColor, float f);
     const PassProgram* programs_;
 };

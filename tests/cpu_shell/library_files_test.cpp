@@ -48,6 +48,10 @@ const LibraryValues libraries[] = {
      "Creates a rolling transition between A and B", 0x0F, 0x02, 16, 16},
     {"Ombrix_Push.prm", "Ombrix Push", "Ombrix Push", "Brindlewox",
      "Creates a smooth push transitions", 0x0F, 0x02, 16, 16},
+    {"Ombrix_Rays.dll", "Ombrix Rays", "Ombrix Rays", "Brindlewox II",
+     "Creates an angled transition using traveling rays", 0x00, 0x00, 16, 16},
+    {"Ombrix_TV_Power.dll", "Ombrix TV Power", "Ombrix TV Power", "Brindlewox II",
+     "Creates a transition simulating a TV being powered off", 0x00, 0x00, 20, 20},
 };
 
 // Every plug-in the build put beside the tests.

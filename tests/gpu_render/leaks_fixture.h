@@ -2,6 +2,7 @@
 // pictures and pixel readers.
 #pragma once
 
+#include "frame_measures.h"
 #include "render_error.h"
 #include "substitute_host.h"
 
@@ -60,33 +61,8 @@ inline const std::string& leaksLibrary() {
     return path;
 }
 
-// Saves a frame as PNG beside the test program (for looking at renders by hand).
-inline void savePng(const subhost::HostFrame& f, const std::string& name) {
-    std::vector<uint8_t> bytes(size_t(f.width()) * f.height() * 4);
-    for (int y = 0; y < f.height(); ++y)
-        for (int x = 0; x < f.width(); ++x) {
-            float p[4];
-            f.get(x, f.height() - 1 - y, p);  // row 0 is the bottom of the picture
-            for (int c = 0; c < 4; ++c)
-                bytes[(size_t(y) * f.width() + x) * 4 + c] =
-                    uint8_t(std::lround(std::fmin(1.0f, std::fmax(0.0f, p[c])) * 255));
-        }
-    subhost::writePng(subhost::programFolder() + name, f.width(), f.height(), bytes.data(),
-                      f.width() * 4, true);
-}
-
-// The error picture a code gives on a frame of this size and format, painted by the kernel.
-inline std::vector<uint8_t> expectedPicture(const subhost::HostFrame& like, int code) {
-    subhost::HostFrame ref(like.width(), like.height(), like.format());
-    MyThreadInData job;
-    std::memset(&job, 0, sizeof job);
-    job.width = ref.width(), job.height = ref.height();
-    job.outputRowBytes = ref.rowBytes(), job.outputPixels = ref.pixels();
-    if (like.format() == PixelFormatBgraFloat)
-        paintErrorFrameFloat(job, code);
-    else
-        paintErrorFrame8(job, code);
-    return ref.packedBytes();
-}
+// Frame measures shared with the other GPU transitions' tests.
+using gpubed::expectedPicture;
+using gpubed::savePng;
 
 }  // namespace leaks

@@ -16,19 +16,8 @@ Plugin& plugin() {
     return p;
 }
 
-// Largest difference between two frames in 8-bit steps (float frames scaled by 255).
-float maxSteps(const HostFrame& a, const HostFrame& b) { return a.maxDifference(b) * 255.0f; }
-
-float meanDifference(const HostFrame& a, const HostFrame& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            float p[4], q[4];
-            a.get(x, y, p), b.get(x, y, q);
-            for (int c = 0; c < 3; ++c) sum += std::fabs(p[c] - q[c]);
-        }
-    return float(sum / (3.0 * a.width() * a.height()));
-}
+using gpubed::maxSteps;
+using gpubed::meanDifference;
 
 TEST(ChromaLeaksFrame, EndsShowTheClipsAndTheMiddleShowsLight) {
     ASSERT_TRUE(plugin().loaded()) << plugin().error();

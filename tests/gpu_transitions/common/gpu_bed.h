@@ -5,6 +5,7 @@
 // `transitionRender` are the transition's).
 #pragma once
 
+#include "frame_measures.h"
 #include "gpu_transition.h"
 #include "render_error.h"
 #include "substitute_host.h"
@@ -55,19 +56,16 @@ struct GpuHost {
     int32_t withDialog(const std::function<void(HWND)>& drive);
 };
 
+// Renders a sweep of `steps` + 1 frames from 0 to 1 and returns the largest visible
+// difference between neighbours (the first frame compared with the outgoing clip).
+float largestSweepStep(GpuHost& g, Frames& f, int steps);
+
 // Lets a dialog's thread paint what is pending, so read-outs are current.
 void settle(HWND dialog);
 
 // The record words a first setup makes without a defaults file, without the last word.
 std::vector<int32_t> builtInRecord();
 
-// Largest difference between two frames in 8-bit steps (float frames scaled by 255).
-float maxSteps(const subhost::HostFrame& a, const subhost::HostFrame& b);
-// Mean absolute difference over the colour channels, in 0..1.
-float meanDifference(const subhost::HostFrame& a, const subhost::HostFrame& b);
-// Mean absolute difference of what shows: colour times coverage and coverage, in 0..1 (the
-// colour of a transparent pixel does not count).
-float visibleDifference(const subhost::HostFrame& a, const subhost::HostFrame& b);
 // The word `word` of the record a first setup makes when the defaults file of host version
 // major.minor holds the built-in record with `stored` in that word; every other word must
 // come back as built in.
@@ -81,14 +79,6 @@ void expectIncomingClipFlag(const std::vector<std::pair<int, int32_t>>& changes,
 // With the value words `words` (the strongest settings, say): the ends show the clips within
 // one step in both formats on odd padded frames, and the middle differs from both clips.
 void expectEndsKeptAndMiddleMoved(const std::vector<int32_t>& words);
-// Renders the whole transition in `frames` steps into `f.output` (ending on the incoming
-// clip's frame) and returns the largest meanDifference between neighbouring frames, the
-// outgoing clip counting as the frame before the first.
-float largestSweepStep(GpuHost& g, Frames& f, int frames);
-// The error picture `code` gives on a frame of this size and format, painted by the kernel.
-std::vector<uint8_t> expectedPicture(const subhost::HostFrame& like, int code);
-// Saves a frame as PNG beside the test program (for looking at renders by hand).
-void savePng(const subhost::HostFrame& f, const std::string& name);
 
 // The value of an environment variable, "" when unset.
 std::string environment(const char* name);

@@ -81,14 +81,7 @@ TEST(RaysLook, LightIsStrongestInTheMiddleAndGoneAtTheEnds) {
 TEST(RaysLook, SweepHasNoJump) {
     GpuHost g;
     Frames f(80, 45, PixelFormatBgra8);
-    HostFrame previous(80, 45, PixelFormatBgra8);
-    previous.copyPixelsFrom(f.outgoing);
-    float largest = 0;
-    for (int i = 0; i <= 48; ++i) {
-        ASSERT_EQ(0, g.render(f, i, 48));
-        largest = std::max(largest, visibleDifference(f.output, previous));
-        previous.copyPixelsFrom(f.output);
-    }
+    const float largest = largestSweepStep(g, f, 48);
     // The wipe crosses the picture mostly in the middle third, on the eased blend.
     EXPECT_LT(largest, 0.12f);
 }

@@ -1,7 +1,7 @@
 // Rays' uniform values at the worked numbers, and what its programs receive, read back from
 // the built programs after a real draw with the quad's vertex colours.
 #include "rays_passes.h"
-#include "render_thread.h"
+#include "in_context.h"
 
 #include <gtest/gtest.h>
 
@@ -60,34 +60,14 @@ TEST(RaysUniformValues, EndPointsFollowTheAngleAndTheRatio) {
     EXPECT_NEAR(-0.5f, half.endpoint.x, 1e-6);
 }
 
-class RaysInContext : public ::testing::Test {
+class RaysInContext : public gpubed::InContext {
 protected:
     void SetUp() override {
-        ASSERT_EQ(0, openGlContext(window));
-        ASSERT_EQ(0, loadGlEntryPoints(gl, wglGetProcAddress));
-        std::vector<uint8_t> pixels(size_t(w) * h * 4, 0x80);
-        for (GLuint* t : {&first, &second, &target})
-            ASSERT_EQ(0, uploadTexture(gl, t, w, h, GL_UNSIGNED_BYTE, pixels.data(), w * 4, GL_NEAREST,
-                                       GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE));
-        ASSERT_EQ(0, createFramebuffer(gl, &renderbuffer, &framebuffer, target, w, h));
+        InContext::SetUp();
+        for (GLuint* t : {&first, &second, &target}) *t = texture(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+        framebufferOn(target);
     }
-    void TearDown() override { closeGlContext(window); }
-    std::vector<float> get(GLuint program, const char* name) {
-        const GLint location = gl.glGetUniformLocation(program, name);
-        EXPECT_NE(-1, location) << name;
-        std::vector<float> v(4, -99.0f);
-        gl.glGetUniformfv(program, location, v.data());
-        return v;
-    }
-    int unit(GLuint program, const char* name) {
-        GLint u = -1;
-        gl.glGetUniformiv(program, gl.glGetUniformLocation(program, name), &u);
-        return u;
-    }
-    const int w = 45, h = 27;
-    GlWindow window;
-    GlFunctions gl;
-    GLuint first = 0, second = 0, target = 0, renderbuffer = 0, framebuffer = 0;
+    GLuint first = 0, second = 0, target = 0;
 };
 
 TEST_F(RaysInContext, BothProgramsReceiveTheSameValues) {

@@ -69,14 +69,7 @@ TEST(TvPowerLook, PowersOffToALineThenADotThenNothingAndBackOn) {
 TEST(TvPowerLook, SweepHasNoJump) {
     GpuHost g;
     Frames f(80, 45, PixelFormatBgra8);
-    HostFrame previous(80, 45, PixelFormatBgra8);
-    previous.copyPixelsFrom(f.outgoing);
-    float largest = 0;
-    for (int i = 0; i <= 48; ++i) {
-        ASSERT_EQ(0, g.render(f, i, 48));
-        largest = std::max(largest, visibleDifference(f.output, previous));
-        previous.copyPixelsFrom(f.output);
-    }
+    const float largest = largestSweepStep(g, f, 48);
     // The quickest change is the picture collapsing into its line (about 0.13 per frame
     // here); nothing else comes near it, and the two clips meet at the middle with nothing
     // showing.

@@ -1,6 +1,6 @@
 // TV Power's source and time rules and the values its program receives, read back from the
 // built program after a real draw.
-#include "render_thread.h"
+#include "in_context.h"
 #include "tv_power_pass.h"
 #include "tv_power_uniforms.h"
 
@@ -67,30 +67,15 @@ TEST(TvPowerRules, StagesAndColoursAtTheWorkedPoints) {
     EXPECT_EQ(0.5f, red.burnintensity);
 }
 
-class TvPowerInContext : public ::testing::Test {
+class TvPowerInContext : public gpubed::InContext {
 protected:
     void SetUp() override {
-        ASSERT_EQ(0, openGlContext(window));
-        ASSERT_EQ(0, loadGlEntryPoints(gl, wglGetProcAddress));
-        std::vector<uint8_t> pixels(size_t(w) * h * 4, 0x80);
-        ASSERT_EQ(0, uploadTexture(gl, &source, w, h, GL_UNSIGNED_BYTE, pixels.data(), w * 4, GL_LINEAR,
-                                   GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_BORDER, GL_CLAMP_TO_BORDER));
-        ASSERT_EQ(0, uploadTexture(gl, &target, w, h, GL_UNSIGNED_BYTE, nullptr, 0, GL_LINEAR, GL_LINEAR,
-                                   GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE));
-        ASSERT_EQ(0, createFramebuffer(gl, &renderbuffer, &framebuffer, target, w, h));
+        InContext::SetUp();
+        source = texture(GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_BORDER);
+        target = texture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
+        framebufferOn(target);
     }
-    void TearDown() override { closeGlContext(window); }
-    std::vector<float> get(GLuint program, const char* name) {
-        const GLint location = gl.glGetUniformLocation(program, name);
-        EXPECT_NE(-1, location) << name;
-        std::vector<float> v(4, -99.0f);
-        gl.glGetUniformfv(program, location, v.data());
-        return v;
-    }
-    const int w = 41, h = 23;
-    GlWindow window;
-    GlFunctions gl;
-    GLuint source = 0, target = 0, renderbuffer = 0, framebuffer = 0;
+    GLuint source = 0, target = 0;
 };
 
 TEST_F(TvPowerInContext, ProgramReceivesTheValuesInItsOrder) {
@@ -121,9 +106,7 @@ TEST_F(TvPowerInContext, ProgramReceivesTheValuesInItsOrder) {
         EXPECT_EQ(std::vector<float>({1.0f, 0.0f, 0.0f, 1.0f}), get(p, "retracecolor"));
         EXPECT_EQ(0.5f, get(p, "burnintensity")[0]);
         EXPECT_EQ(0.37f, get(p, "rgbcircleintensity")[0]);
-        GLint unit = -1;
-        gl.glGetUniformiv(p, gl.glGetUniformLocation(p, "tex0"), &unit);
-        EXPECT_EQ(0, unit);
+        EXPECT_EQ(0, unit(p, "tex0"));
         // The quad was drawn in the current colour (0, 0, 0, 0), with the source bound.
         float colour[4] = {-1, -1, -1, -1};
         glGetFloatv(GL_CURRENT_COLOR, colour);
