@@ -38,6 +38,8 @@ const LibraryValues libraries[] = {
      "Creates a smooth flash transition", 0x00, 0x00, 16, 16},
     {"Ombrix_Blur_To_Color.prm", "Ombrix Blur to Color", "Ombrix Blur to Color", "Brindlewox",
      "Combines Blur and Dip to Color", 0x00, 0x00, 24, 24},
+    {"Ombrix_Blur_Dissolve.prm", "Ombrix Blur Dissolve", "Ombrix Blur Dissolve", "Brindlewox",
+     "Dissolve transition using blur", 0x00, 0x00, 24, 24},
 };
 
 // Every plug-in the build put beside the tests.
