@@ -52,6 +52,8 @@ const LibraryValues libraries[] = {
      "Creates an angled transition using traveling rays", 0x00, 0x00, 16, 16},
     {"Ombrix_TV_Power.dll", "Ombrix TV Power", "Ombrix TV Power", "Brindlewox II",
      "Creates a transition simulating a TV being powered off", 0x00, 0x00, 20, 20},
+    {"Ombrix_Blur_Dissolve.prm", "Ombrix Blur Dissolve", "Ombrix Blur Dissolve", "Brindlewox",
+     "Dissolve transition using blur", 0x00, 0x00, 24, 24},
 };
 
 // Every plug-in the build put beside the tests.
