@@ -213,12 +213,16 @@ size_t buildDialogTemplate(void* block, size_t size, const char* caption,
     return out.used();
 }
 
+const char* dialogCaption(const CpuTransition& transition, const char* given) {
+    return transition.dialog.fixedCaption ? transition.dialog.fixedCaption : given;
+}
+
 INT_PTR runSettingsDialog(HINSTANCE instance, HWND owner, const char* caption) {
     HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, dialogTemplateBytes);
     if (!block) return -1;
     void* bytes = GlobalLock(block);
-    const char* shown = cpuTransition.dialog.fixedCaption ? cpuTransition.dialog.fixedCaption : caption;
-    const size_t used = buildDialogTemplate(bytes, dialogTemplateBytes, shown, cpuTransition);
+    const size_t used = buildDialogTemplate(bytes, dialogTemplateBytes,
+                                            dialogCaption(cpuTransition, caption), cpuTransition);
     GlobalUnlock(block);
     if (!used) {
         GlobalFree(block);

@@ -33,6 +33,10 @@ constexpr size_t dialogTemplateBytes = 1024;
 size_t buildDialogTemplate(void* block, size_t size, const char* caption,
                            const CpuTransition& transition);
 
+// The caption the template carries: the transition's fixed caption when it has one, else the
+// one given.
+const char* dialogCaption(const CpuTransition& transition, const char* given);
+
 // Runs the settings dialog of this library's transition modally. Returns 0 after OK,
 // 1 after Cancel, -1 when the dialog could not be built or shown.
 INT_PTR runSettingsDialog(HINSTANCE instance, HWND owner, const char* caption);

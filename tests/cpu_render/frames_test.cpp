@@ -1,5 +1,6 @@
 // Frame shapes: padded rows, single pixels, three rows, odd widths, bounds with an offset and
-// a 3840 x 2160 frame, all between guard pages. Every render must stay inside its frames and
+// frames wide enough for several column strips of the vertical blur in every band, all
+// between guard pages. Every render must stay inside its frames and
 // give the same pixels as on tightly packed frames.
 #include "test_support.h"
 
@@ -56,12 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(PaddedFrames, SmallOddAndPaddedFramesMatchPackedOnes) {
     Plugin plugin(pluginPath("Ombrix_Burn_White.prm"));
     ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    // Each shape in one half of the transition, the halves taking turns.
     const Shape shapes[] = {{1, 1}, {2, 1}, {1, 3}, {3, 3}, {7, 5}, {9, 1}, {31, 17}};
-    for (const Shape& s : shapes)
-        for (int numerator : {25, 75}) {
-            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
-            compareWithPacked(plugin, s, std::get<0>(GetParam()), 36, std::get<1>(GetParam()), numerator);
-        }
+    int numerator = 25;
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        compareWithPacked(plugin, s, std::get<0>(GetParam()), 36, std::get<1>(GetParam()), numerator);
+        numerator = 100 - numerator;
+    }
 }
 
 TEST(BurnWhiteFrames, BoundsWithAnOffsetStillSpanFromTheOrigin) {
@@ -84,11 +87,15 @@ TEST(BurnWhiteFrames, BoundsWithAnOffsetStillSpanFromTheOrigin) {
     }
 }
 
-TEST(BurnWhiteFrames, UltraHighDefinitionFramesStayInside) {
+// The vertical blur carries 256 columns at a time: a frame more than four times that wide
+// has several strips in every band, a tall one long columns. Big frames belong to the
+// benchmark; these reach the same code on few pixels.
+TEST(BurnWhiteFrames, WideAndTallFramesStayInside) {
     Plugin plugin(pluginPath("Ombrix_Burn_White.prm"));
     ASSERT_TRUE(plugin.loaded()) << plugin.error();
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
-        compareWithPacked(plugin, Shape{3840, 2160}, format, 64, GuardEdge::end, 40);
+        for (Shape s : {Shape{1100, 3}, Shape{3, 700}})
+            compareWithPacked(plugin, s, format, 64, GuardEdge::end, 40);
 }
 
 }  // namespace

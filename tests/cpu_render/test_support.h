@@ -1,14 +1,10 @@
-// Shared pieces of the render tests: Burn White's parameter record with its defaults, frames
-// painted with the sample clips, and a wrapper of the host's tables that fails the N-th
-// suite fetch or broker request, as a host can at any moment of a render.
+// Burn White's render tests on the common CPU test bed (cpu_fixture.h): its parameter record
+// with its defaults.
 #pragma once
 
 #include "burn_white_params.h"
 #include "cpu_fixture.h"
 
-#include <cstring>
-#include <memory>
-#include <string>
 
 namespace rendertest {
 

@@ -86,6 +86,13 @@ TEST(DialogTemplate, AlignPointerRoundsUpToTheMultiple) {
     for (const Case& c : cases) EXPECT_EQ(c.aligned, alignPointer(c.p, c.n)) << c.p << " " << c.n;
 }
 
+TEST(DialogTemplate, AFixedCaptionStandsWhateverCaptionIsGiven) {
+    EXPECT_STREQ("Given", dialogCaption(cpuTransition, "Given"));
+    const CpuTransition fixed = describeTransition("x", testWords, 10, 10, testItems, nullptr,
+                                                   DialogBehaviour{nullptr, "Fixed"});
+    EXPECT_STREQ("Fixed", dialogCaption(fixed, "Given"));
+}
+
 TEST(DialogTemplate, ColourWordsSwapRedAndBlueBothWays) {
     EXPECT_EQ(0x00332211u, swapRedBlue(0x00112233u));
     EXPECT_EQ(0x00112233u, swapRedBlue(swapRedBlue(0x00112233u)));

@@ -1,6 +1,7 @@
 // Burn White's settings dialog as a real Win32 dialog under Wine, driven from a second thread
 // as a user would drive it: its items, the sliders and their value texts, OK, Cancel, a
 // dialog that cannot be made, and the colour chips with the system colour picker.
+#include "cpu_dialog_fixture.h"
 #include "shell_test_util.h"
 #include "dialog_driver.h"
 #include "substitute_host.h"
@@ -20,31 +21,9 @@ namespace {
 const char* const caption = "Ombrix Burn White";
 
 // A Burn White instance whose record exists, so that each setup call is a dialog exchange.
-class BurnWhiteDialog : public testing::Test {
+class BurnWhiteDialog : public cputest::CpuDialogTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plugin.loaded()) << plugin.error();
-        ASSERT_EQ(0, plugin.call(selectorSetup, host));
-        ASSERT_NE(nullptr, host.params());
-    }
-
-    void setWords(const std::vector<int32_t>& w) { std::memcpy(host.params(), w.data(), 28); }
-    std::vector<int32_t> words() { return std::vector<int32_t>(host.params(), host.params() + 7); }
-
-    // The dialog is moved to the screen's top-left corner first: clear of the pickers, which
-    // open in the middle, and of other tests' dialogs, which the system centres too.
-    int32_t run(const std::function<void(HWND)>& drive, bool* shown = nullptr) {
-        return shelltest::exchange(caption, [&] { return plugin.call(selectorSetup, host); },
-                                   [&](HWND dialog) {
-                                       SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
-                                                    SWP_NOSIZE | SWP_NOZORDER);
-                                       drive(dialog);
-                                   },
-                                   shown);
-    }
-
-    Plugin plugin{pluginPath("Ombrix_Burn_White.prm")};
-    Host host;
+    BurnWhiteDialog() : CpuDialogTest("Ombrix_Burn_White.prm", caption, 7) {}
 };
 
 TEST_F(BurnWhiteDialog, OpensOnTheRecordUnderTheHostsMainWindow) {
