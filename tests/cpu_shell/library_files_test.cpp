@@ -54,6 +54,10 @@ const LibraryValues libraries[] = {
      "Creates a transition simulating a TV being powered off", 0x00, 0x00, 20, 20},
     {"Ombrix_Blur_Dissolve.prm", "Ombrix Blur Dissolve", "Ombrix Blur Dissolve", "Brindlewox",
      "Dissolve transition using blur", 0x00, 0x00, 24, 24},
+    {"Ombrix_Chaos.prm", "Ombrix Chaos", "Ombrix Chaos", "Brindlewox",
+     "Creates a chaotic flickering effect", 0x00, 0x00, 16, 16},
+    {"Ombrix_Stretch.prm", "Ombrix Stretch", "Ombrix Stretch", "Brindlewox",
+     "Stretch clip A to B", 0x0F, 0x02, 16, 16},
 };
 
 // Every plug-in the build put beside the tests.
