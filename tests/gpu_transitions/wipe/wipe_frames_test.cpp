@@ -5,6 +5,7 @@
 #include "defaults_folder.h"
 #include "drawn_passes.h"
 #include "ends_and_sweep.h"
+#include "wipe_direction.h"
 
 #include <gtest/gtest.h>
 
@@ -45,28 +46,10 @@ TEST(WipeFrame, SweepHasNoJump) {
     EXPECT_LT(m.lastFrame, 0.03f);
 }
 
-// Solid clips half way, no blur, no glow: how much of the incoming clip shows at two points.
 TEST(WipeFrame, WipeComesInFromTheSideTheAnglePointsTo) {
-    struct Case { int32_t angle, mode; float in[2], out[2]; } cases[] = {
-        {270, 0, {0.0f, 0.5f}, {1.0f, 0.5f}},  // from the left
-        {90, 0, {1.0f, 0.5f}, {0.0f, 0.5f}},
-        {0, 0, {0.5f, 1.0f}, {0.5f, 0.0f}},    // from the top (row 0 is the bottom)
-        {0, 1, {0.5f, 0.5f}, {0.0f, 0.0f}},    // from the centre out
-        {0, 2, {0.0f, 1.0f}, {0.5f, 0.5f}},    // from the corners in
-    };
     GpuHost g;
-    for (const Case& c : cases) {
-        g.setWords(wipeWords(c.angle, 0, c.mode, 0, 0, 0));
-        Frames f(64, 36, PixelFormatBgra8);
-        f.outgoing.fillSolid(0, 0, 1, 1);  // red
-        f.incoming.fillSolid(1, 0, 0, 1);  // blue
-        ASSERT_EQ(0, g.render(f, 1, 2));
-        float p[4], q[4];
-        f.output.get(int(c.in[0] * 63), int(c.in[1] * 35), p);
-        f.output.get(int(c.out[0] * 63), int(c.out[1] * 35), q);
-        EXPECT_GT(p[0], 0.95f) << c.angle << " " << c.mode;
-        EXPECT_LT(q[0], 0.05f) << c.angle << " " << c.mode;
-    }
+    expectWipeComesInFromTheSideTheAnglePointsTo(
+        g, [](int32_t angle, int32_t mode) { return wipeWords(angle, 0, mode, 0, 0, 0); });
 }
 
 // Mean difference from a clip over a band of columns.
