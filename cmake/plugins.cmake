@@ -52,7 +52,9 @@ function(ombrix_transition generation folder library)
     target_link_libraries(${library} PRIVATE ${generation}_framework)
   endif()
   set_target_properties(${library} PROPERTIES PREFIX "" SUFFIX "${suffix}")
-  target_link_options(${library} PRIVATE -Wl,--undefined=xEffect)
+  # Stripped: the deliverable carries no symbols, and a host that loads it to scan it maps
+  # less than half the bytes.
+  target_link_options(${library} PRIVATE -Wl,--undefined=xEffect -s)
   # A transition's own build steps (a GPU transition's shaders: ombrix_gpu_shaders), run in
   # this directory so that the files they generate belong to the targets made here.
   if(EXISTS ${dir}/CMakeLists.txt)

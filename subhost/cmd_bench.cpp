@@ -8,15 +8,14 @@
 #include "sample_pictures.h"
 #include "substitute_host.h"
 
+#include <boost/thread.hpp>
+
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace subhost {
@@ -67,7 +66,7 @@ std::vector<StreamPass> burnPasses(bool eightBit) {
 class PassBarrier {
 public:
     void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
+        boost::unique_lock<boost::mutex> lock(mutex_);
         const int generation = generation_;
         if (++waiting_ == 4) {
             waiting_ = 0;
@@ -79,8 +78,8 @@ public:
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable done_;
+    boost::mutex mutex_;
+    boost::condition_variable done_;
     int waiting_ = 0, generation_ = 0;
 };
 
@@ -94,7 +93,7 @@ double streamFloorMs(int width, int height, bool eightBit) {
     PassBarrier barrier;
     std::atomic<bool> go{false};
     auto stream = [&](int b) {
-        while (!go.load()) std::this_thread::yield();
+        while (!go.load()) boost::this_thread::yield();
         const size_t from = pixels * b / 4, to = pixels * (b + 1) / 4;
         for (const StreamPass& p : passes) {
             if (p.read1 >= 5) {  // 8-bit in, float out
@@ -123,8 +122,8 @@ double streamFloorMs(int width, int height, bool eightBit) {
             barrier.wait();
         }
     };
-    std::thread threads[4];
-    for (int b = 0; b < 4; ++b) threads[b] = std::thread(stream, b);
+    boost::thread threads[4];
+    for (int b = 0; b < 4; ++b) threads[b] = boost::thread(stream, b);
     Sleep(20);  // let all four be up before the clock starts
     const double start = nowMs();
     go = true;
@@ -138,8 +137,8 @@ double launchCostMs(bool eightBit) {
     const int launches = eightBit ? 14 : 16;
     const double start = nowMs();
     for (int i = 0; i < launches; ++i) {
-        std::thread threads[4];
-        for (auto& t : threads) t = std::thread([] {});
+        boost::thread threads[4];
+        for (auto& t : threads) t = boost::thread([] {});
         for (auto& t : threads) t.join();
     }
     return nowMs() - start;

@@ -2,7 +2,7 @@
 
 #include "substitute_host.h"
 
-#include <thread>
+#include <boost/thread.hpp>
 
 namespace subhost {
 
@@ -42,7 +42,7 @@ HWND waitForWindow(const std::string& caption, int timeoutMs) {
 
 int32_t runWithDialog(const std::string& caption, const std::function<int32_t()>& open,
                       const std::function<void(HWND)>& drive, int timeoutMs) {
-    std::thread driver([&] { drive(waitForWindow(caption, timeoutMs)); });
+    boost::thread driver([&] { drive(waitForWindow(caption, timeoutMs)); });
     const int32_t result = open();
     driver.join();
     return result;

@@ -4,13 +4,14 @@
 # dialog and renders its contact sheets into docs/pictures.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/tools/build.sh" >/dev/null
 dir="$here/build/${OMBRIX_BUILD:-main}"
 out="$here/docs/pictures"
 mkdir -p "$out"
 export WINEPREFIX="$dir/wineprefix"
 source "$here/tools/wine-env.sh"
-trap wine_env_stop EXIT
+wine_env_lock
+bash "$here/tools/build.sh" >/dev/null
+wine_env_start
 run() { "$here/tools/wine-run.sh" "$dir/bin/subhost.exe" "$@"; }
 to_windows() { "$wine_bin" winepath -w "$1" 2>/dev/null; }
 

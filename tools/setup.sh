@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 deps="${OMBRIX_DEPS:-$here/build/deps}"
 
-pkgs=(g++-mingw-w64-x86-64-posix wine64 xvfb xauth cmake ninja-build
+pkgs=(g++-mingw-w64-x86-64-win32 wine64 xvfb xauth cmake ninja-build
       libboost1.81-dev googletest libstb-dev xz-utils dpkg-dev python3 fonts-wine)
 missing=()
 for p in "${pkgs[@]}"; do
@@ -23,7 +23,7 @@ mkdir -p "$deps/include"
 [ -e "$deps/include/boost" ] || ln -s /usr/include/boost "$deps/include/boost"
 
 # Boost.Thread's compiled part for the Windows target, from Debian's source package.
-lib="$deps/lib/libboost_thread_win64.a"
+lib="$deps/lib/libboost_thread_win64_w32threads.a"
 if [ ! -f "$lib" ]; then
   src="$deps/boost-src"
   if [ ! -d "$src/libs/thread/src" ]; then
@@ -46,11 +46,11 @@ if [ ! -f "$lib" ]; then
         boost/libs/thread/src
     mv "$src.tmp" "$src"
   fi
-  mkdir -p "$deps/lib" "$deps/obj"
-  cxx=x86_64-w64-mingw32-g++-posix
+  mkdir -p "$deps/lib" "$deps/obj-w32threads"
+  cxx=x86_64-w64-mingw32-g++-win32
   objs=()
   for f in win32/thread.cpp win32/thread_primitives.cpp win32/tss_dll.cpp win32/tss_pe.cpp future.cpp; do
-    o="$deps/obj/$(basename "$f" .cpp).o"
+    o="$deps/obj-w32threads/$(basename "$f" .cpp).o"
     "$cxx" -O2 -std=c++17 -DBOOST_THREAD_BUILD_LIB -DBOOST_THREAD_USE_LIB -DNDEBUG \
       -I"$deps/include" -w -c "$src/libs/thread/src/$f" -o "$o"
     objs+=("$o")

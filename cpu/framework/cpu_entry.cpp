@@ -18,9 +18,24 @@ int32_t dispatch(int16_t selector, EffectRecord** record) {
     }
 }
 
+// Whether a selector that works on the transition record can: the record is there and, on
+// setup, a parameter record the host hands back still has its block.
+bool recordUsable(int16_t selector, EffectRecord** record) {
+    switch (selector) {
+    case selectorExecute:
+    case selectorDisposeHandle:
+    case selectorPixelFormats: return record && *record;
+    case selectorSetup: return record && *record && (!(*record)->paramsHandle || *(*record)->paramsHandle);
+    default: return true;
+    }
+}
+
 }  // namespace
 
 extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
+    // A damaged call (no record, or a record block the host has lost) is answered as a
+    // failure without touching anything, rather than taking the host down with it.
+    if (!recordUsable(selector, record)) return resultFailed;
     // Nothing may unwind into the host: an exception (out of memory, a thread that cannot
     // start) ends the call as a failure.
     try {

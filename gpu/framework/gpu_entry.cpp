@@ -2,7 +2,19 @@
 
 namespace {
 
-enum : int32_t { resultUnhandled = -100 };
+enum : int32_t { resultUnhandled = -100, resultFailed = 100 };
+
+// Whether a selector that works on the transition record can: the record is there and, on
+// setup, a parameter record the host hands back still has its block.
+bool recordUsable(int16_t selector, EffectRecord** record) {
+    switch (selector) {
+    case selectorExecute:
+    case selectorDisposeHandle:
+    case selectorPixelFormats: return record && *record;
+    case selectorSetup: return record && *record && (!(*record)->paramsHandle || *(*record)->paramsHandle);
+    default: return true;
+    }
+}
 
 int32_t offerPixelFormat(EffectRecord& r) {
     if (r.recordVersion < 9) return 1;
@@ -30,6 +42,10 @@ int32_t dispatch(int16_t selector, EffectRecord** record) {
 }  // namespace
 
 extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
+    // A damaged call (no record, or a record block the host has lost) is answered as the
+    // render answers a host without suites, touching nothing, rather than taking the host
+    // down with it: there is no frame to paint an error picture into.
+    if (!recordUsable(selector, record)) return resultFailed;
     // Nothing may unwind into the host. The render path reports its failures in the frame
     // and setup always answers 0, so an escaping exception ends the call with 0.
     try {

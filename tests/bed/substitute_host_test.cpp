@@ -98,6 +98,44 @@ TEST(SubstituteHost, CreateFrameFailsAtTheNthCall) {
     host.disposeFrame(frames[2]);
 }
 
+// Operations run side by side in a render, each fetching suites and the frames' pixels from
+// its own thread: no count may be lost and no map entry mixed up.
+TEST(SubstituteHost, SuitesAndFramesFromTwoThreadsAtOnceAreCountedExactly) {
+    Host host;
+    const int rounds = 2000;
+    struct Work {
+        static DWORD WINAPI run(void*) {
+            SuiteBroker* broker = Host::current()->record()->hostTables->utilityFunctions->suiteBroker();
+            for (int i = 0; i < rounds; ++i) {
+                const void* ppix = nullptr;
+                const void* creator = nullptr;
+                broker->fetchSuite(PPIX_SUITE_NAME, 1, &ppix);
+                broker->fetchSuite(PPIX_CREATOR_SUITE_NAME, 1, &creator);
+                PPixHand frame = nullptr;
+                const RECT size = {0, 0, 2, 1};
+                static_cast<const PPixCreatorSuite*>(creator)->createFrame(&frame, 2, PixelFormatBgraFloat, &size);
+                static_cast<const PPixSuite*>(ppix)->disposeFrame(frame);
+                broker->dropSuite(PPIX_CREATOR_SUITE_NAME, 1);
+                broker->dropSuite(PPIX_SUITE_NAME, 1);
+            }
+            return 0;
+        }
+    };
+    HANDLE threads[2];
+    for (HANDLE& t : threads) t = CreateThread(nullptr, 0, Work::run, nullptr, 0, nullptr);
+    WaitForMultipleObjects(2, threads, TRUE, INFINITE);
+    for (HANDLE t : threads) CloseHandle(t);
+    const HostCounters n = host.counters();
+    EXPECT_EQ(2 * rounds, n.fetched.at(PPIX_SUITE_NAME));
+    EXPECT_EQ(2 * rounds, n.dropped.at(PPIX_CREATOR_SUITE_NAME));
+    EXPECT_EQ(2 * rounds, n.framesCreated);
+    EXPECT_EQ(2, n.brokerCalls);
+    EXPECT_EQ(2 * rounds, n.framesDisposed);
+    EXPECT_EQ(0, host.liveCreatedFrames());
+    std::string why;
+    EXPECT_TRUE(host.balanced(&why)) << why;
+}
+
 TEST(SubstituteHost, PiplDecodingChecksLengths) {
     std::vector<uint8_t> bytes = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0};
     EXPECT_FALSE(decodePipl(bytes).valid);

@@ -5,7 +5,6 @@
 
 #include <boost/thread.hpp>
 
-#include <mutex>
 
 using namespace subhost;
 using namespace leaks;
@@ -226,19 +225,19 @@ TEST(ChromaLeaksFrame, ThumbnailIsFlattenedOnlyIn8BitAt160x120) {
 // tables whose broker and frame-bounds calls are serialised; the plug-in itself is called
 // without any lock.
 
-std::mutex hostLock;
+boost::mutex hostLock;
 int32_t lockedFetch(const char* n, int32_t v, const void** s) {
-    std::lock_guard<std::mutex> g(hostLock);
+    boost::lock_guard<boost::mutex> g(hostLock);
     return Host::current()->fetch(n, v, s);
 }
 int32_t lockedDrop(const char* n, int32_t v) {
-    std::lock_guard<std::mutex> g(hostLock);
+    boost::lock_guard<boost::mutex> g(hostLock);
     return Host::current()->drop(n, v);
 }
 SuiteBroker lockedBroker = {lockedFetch, lockedDrop};
 SuiteBroker* lockedSuiteBroker() { return &lockedBroker; }
 int32_t lockedBounds(PPixHand frame, RECT* bounds) {
-    std::lock_guard<std::mutex> g(hostLock);
+    boost::lock_guard<boost::mutex> g(hostLock);
     return Host::current()->frameBounds(frame, bounds);
 }
 UtilityFunctions lockedUtility = {{}, lockedSuiteBroker};

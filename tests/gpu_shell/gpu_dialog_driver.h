@@ -9,7 +9,7 @@
 #include <atomic>
 #include <set>
 #include <string>
-#include <thread>
+#include <boost/thread.hpp>
 
 namespace gpushell {
 
@@ -35,7 +35,7 @@ private:
     HWND control_;
     std::atomic<bool> running_{true};
     std::set<std::string> seen_;
-    std::thread thread_;
+    boost::thread thread_;
 };
 
 }  // namespace gpushell
