@@ -91,3 +91,7 @@ ombrix_transition(gpu radial_blur Ombrix_Radial_Blur
 ombrix_transition(gpu directional_blur Ombrix_Directional_Blur
   NAME "Ombrix Directional Blur"
   DESCRIPTION "Creates a transition using angled blur")
+
+ombrix_transition(gpu earthquake Ombrix_Earthquake
+  NAME "Ombrix Earthquake"
+  DESCRIPTION "Creates a shaking transition as if something big has hit the earth")

@@ -1,0 +1,25 @@
+// Earthquake's settings dialog: five slider rows over words 0..4.
+#include "settings_dialog.h"
+
+namespace {
+
+const DialogControl earthquakeControls[] = {
+    sliderRowControl(301, "Wiggle position", 40, 0),
+    sliderRowControl(302, "Wiggle scale", 80, 1),
+    sliderRowControl(303, "Wiggle skew", 120, 2),
+    sliderRowControl(304, "Wiggle rotation", 160, 3),
+    sliderRowControl(305, "Horizontal vs vertical", 200, 4, -50, 50),
+};
+
+}  // namespace
+
+const DialogLayout dialogLayout = {
+    167,
+    earthquakeControls,
+    int(sizeof earthquakeControls / sizeof earthquakeControls[0]),
+    275,
+};
+
+INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
+}

@@ -1,0 +1,38 @@
+// Earthquake's part of the render thread: both clips (mipmapped, so a shrinking shake stays
+// smooth) and the target, one pass from the clips into the target.
+#include "earthquake_params.h"
+#include "earthquake_pass.h"
+#include "earthquake_uniforms.h"
+#include "render_thread.h"
+
+#include <cstring>
+
+namespace {
+
+enum EarthquakeTexture : int32_t { texIncoming, texOutgoing, texTarget, earthquakeTextureCount };
+
+const TextureSpec earthquakeTextures[earthquakeTextureCount] = {
+    {textureIncoming, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureOutgoing, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+    {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
+};
+
+int32_t runEarthquakeChain(const FrameContext& frame, int32_t* resultTexture) {
+    const MyThreadInData& job = frame.job;
+    EarthquakeParams params;
+    std::memcpy(&params, job.params, sizeof params);
+    const EarthquakeAmounts a = earthquakeAmounts(params);
+    const GLuint* t = frame.textures;
+    EarthquakePass pass(frame.gl, frame.programs[0]);
+    *resultTexture = texTarget;
+    return pass.pass1(PassAll, t[texIncoming], t[texOutgoing], t[texTarget], job.width, job.height,
+                      job.pixelAspect, job.progress, a.scaleAmount, a.positionAmount,
+                      a.rotationAmount, a.skewAmount, a.balance);
+}
+
+}  // namespace
+
+const TransitionRender transitionRender = {
+    false, earthquakeTextures, earthquakeTextureCount, texTarget, &earthquakeProgram,
+    runEarthquakeChain, 1,
+};
