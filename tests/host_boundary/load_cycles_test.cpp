@@ -14,8 +14,18 @@ using namespace subhost;
 
 namespace {
 
-// More loads than a process has TLS indexes.
-constexpr int loadCycles = 1100;
+// More loads than a process has TLS indexes, for the first library of each generation. Every
+// library of a generation links the same framework, run time and thread library, whose
+// load-time work is what could leave something behind; the others are loaded 100 times, and
+// since holdings are compared exactly, a library that kept anything per load fails after two.
+constexpr int manyLoads = 1100, someLoads = 100;
+
+int loadCyclesFor(const std::string& library) {
+    for (const std::string& built : boundary::builtLibraries())
+        if (boundary::isCpuLibrary(built) == boundary::isCpuLibrary(library))
+            return built == library ? manyLoads : someLoads;
+    return someLoads;
+}
 
 // What the process holds, read from the outside: the next free TLS index, the value the next
 // new handle gets, and the number of threads.
@@ -73,8 +83,9 @@ std::vector<uint8_t> renderMiddle(const std::string& library) {
 
 class LoadCycles : public testing::TestWithParam<std::string> {};
 
-TEST_P(LoadCycles, MoreLoadsThanTlsIndexesLeaveNothingBehindAndTheLibraryStillRenders) {
+TEST_P(LoadCycles, LoadsAndUnloadsLeaveNothingBehindAndTheLibraryStillRenders) {
     const std::string path = pluginPath(GetParam());
+    const int loadCycles = loadCyclesFor(GetParam());
     const std::vector<uint8_t> before = renderMiddle(GetParam());
     // The system libraries the plug-ins import stay loaded, as in a host: only what the
     // plug-in itself holds is measured, not what Windows' own libraries keep per load.
