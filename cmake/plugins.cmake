@@ -83,8 +83,13 @@ function(ombrix_transition generation folder library)
   else()
     set(ends_are_clips true)
   endif()
+  # A GPU transition's texture samples per output pixel, declared with its shaders.
+  get_property(samples GLOBAL PROPERTY OMBRIX_GPU_SAMPLES_${folder})
+  if(NOT samples)
+    set(samples 0)
+  endif()
   set_property(GLOBAL APPEND_STRING PROPERTY OMBRIX_TRANSITION_ENTRIES
-    "    {\"${generation}\", \"${library}${suffix}\", \"${T_NAME}\", \"${T_MATCH}\", \"${T_DESCRIPTION}\", {${option_bytes}}, \"${T_TRAFFIC_8BIT}\", \"${T_TRAFFIC_FLOAT}\", ${ends_are_clips}},\n")
+    "    {\"${generation}\", \"${library}${suffix}\", \"${T_NAME}\", \"${T_MATCH}\", \"${T_DESCRIPTION}\", {${option_bytes}}, \"${T_TRAFFIC_8BIT}\", \"${T_TRAFFIC_FLOAT}\", ${ends_are_clips}, ${samples}},\n")
 endfunction()
 
 # The list of transitions as a C++ header, after transitions.cmake: the one list the tests,
@@ -105,6 +110,7 @@ struct TransitionEntry {
     const char* traffic8Bit;   // frame traffic of the pipeline, see cmake/plugins.cmake
     const char* trafficFloat;
     bool endsAreClips;         // t = 0 and t = 1 show exactly the clips (no GLOW_AT_ENDS)
+    int textureSamples;        // GPU: texture samples per output pixel at the defaults; CPU: 0
 };
 
 inline const TransitionEntry transitionList[] = {

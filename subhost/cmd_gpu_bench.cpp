@@ -6,6 +6,7 @@
 // the substitute host's own GL code.
 #include "commands.h"
 #include "substitute_host.h"
+#include "transition_list.h"
 
 #include <GL/gl.h>
 
@@ -153,24 +154,14 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct GpuTransitionRow {
-    const char* library;
-    int samples;
-};
-
-// The GPU transitions of transitions.cmake.
-const GpuTransitionRow gpuTransitions[] = {
-#define OMBRIX_GPU_TRANSITION(folder, library, name, match, description, samples) {library, samples},
-#include "gpu_transition_list.inc"
-#undef OMBRIX_GPU_TRANSITION
-};
-
-// Texture samples per output pixel of a library, from the list; -1 when it is not listed.
+// Texture samples per output pixel of a library, from the list of transitions; -1 when it
+// is not a listed GPU transition.
 int samplesOf(const std::string& path) {
     const size_t slash = path.find_last_of("\\/");
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    for (const GpuTransitionRow& row : gpuTransitions)
-        if (_stricmp(row.library, file.c_str()) == 0) return row.samples;
+    for (const TransitionEntry& e : transitionList)
+        if (std::strcmp(e.generation, "gpu") == 0 && _stricmp(e.library, file.c_str()) == 0)
+            return e.textureSamples;
     return -1;
 }
 
@@ -230,8 +221,9 @@ int gpuBench(int argc, char** argv) {
     const int frames = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10;
     if (!all) return benchOne(argv[1], frames);
     int status = 0, benched = 0;
-    for (const GpuTransitionRow& row : gpuTransitions) {
-        const std::string path = pluginPath(row.library);
+    for (const TransitionEntry& e : transitionList) {
+        if (std::strcmp(e.generation, "gpu") != 0) continue;
+        const std::string path = pluginPath(e.library);
         if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
         status |= benchOne(path, frames);
         ++benched;
