@@ -78,6 +78,10 @@ ombrix_transition(gpu glass Ombrix_Glass
   NAME "Ombrix Glass"
   DESCRIPTION "Creates a transition using glass like distortion")
 
+ombrix_transition(gpu vhs_damage Ombrix_VHS_Distortion
+  NAME "Ombrix VHS Damage"
+  DESCRIPTION "Creates a transition with a VHS like damage")
+
 ombrix_transition(gpu zoom_blur Ombrix_Zoom_Blur
   NAME "Ombrix Zoom Blur"
   DESCRIPTION "Creates a transition using zoom blur")

@@ -56,6 +56,8 @@ const LibraryValues libraries[] = {
      "Stretch clip A to B", 0x0F, 0x02, 16, 16},
     {"Ombrix_Glass.dll", "Ombrix Glass", "Ombrix Glass", "Brindlewox II",
      "Creates a transition using glass like distortion", 0x00, 0x00, 16, 16},
+    {"Ombrix_VHS_Distortion.dll", "Ombrix VHS Damage", "Ombrix VHS Damage", "Brindlewox II",
+     "Creates a transition with a VHS like damage", 0x00, 0x00, 20, 20},
     {"Ombrix_Wipe.dll", "Ombrix Wipe", "Ombrix Wipe", "Brindlewox II",
      "Creates a wipe transition using blur", 0x00, 0x00, 16, 16},
     {"Ombrix_Zoom_Blur.dll", "Ombrix Zoom Blur", "Ombrix Zoom Blur", "Brindlewox II",

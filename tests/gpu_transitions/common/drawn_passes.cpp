@@ -55,6 +55,13 @@ void APIENTRY readBackAndDelete(GLuint program) {
     entry<PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVEXTPROC>("glGetFramebufferAttachmentParameterivEXT")(
         GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME_EXT, &target);
     d.target = GLuint(target);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, d.target);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &d.targetWidth);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &d.targetHeight);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    glGetIntegerv(GL_VIEWPORT, d.viewport);
     passes->push_back(d);
     realDeleteProgram(program);
 }

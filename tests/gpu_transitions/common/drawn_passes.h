@@ -1,8 +1,8 @@
 // What the passes of one frame really received: the frame runs in this process through the
 // framework's render thread, and just before each pass deletes its program, the program's
-// active uniforms are read back from it, with the textures bound to units 0..2 and the
-// texture the pass drew into. Texture names are those of a fresh context: 1, 2, ... in the
-// order the transition creates its textures.
+// active uniforms are read back from it, with the textures bound to units 0..2, the texture
+// the pass drew into with its size, and the viewport. Texture names are those of a fresh
+// context: 1, 2, ... in the order the transition creates its textures.
 #pragma once
 
 #include "gpu_job.h"
@@ -19,6 +19,8 @@ struct DrawnPass {
     std::map<std::string, int32_t> ints;               // int and sampler uniforms
     uint32_t units[3] = {};                            // textures bound to units 0, 1, 2
     uint32_t target = 0;                               // colour attachment 0
+    int32_t targetWidth = 0, targetHeight = 0;         // that texture's size
+    int32_t viewport[4] = {};                          // x, y, width, height
 };
 
 // Runs one 8-bit frame of `width` x `height` grey clips with the record `words` (the
