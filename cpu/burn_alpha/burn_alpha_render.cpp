@@ -13,6 +13,7 @@
 #include "empty_clip.h"
 #include "host_frames.h"
 #include "pixel_ops.h"
+#include "render_start.h"
 
 namespace burn_alpha {
 
@@ -23,11 +24,10 @@ int32_t renderFrame(EffectRecord** record) {
     const float spread = float(p.spread) / 100.0f;
     const float softener = float(p.softener) / 100.0f;
 
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderFailed;
-    float t = renderProgress(record);
+    RenderStart start;
+    int32_t answer;
+    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
+    auto& [bounds, out, t] = start;  // t moves when a float clip is empty
 
     WorkFrames work(record, bounds);
     if (!work.create(4)) return renderFailed;

@@ -11,6 +11,7 @@
 #include "empty_clip.h"
 #include "host_frames.h"
 #include "pixel_ops.h"
+#include "render_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,13 +76,10 @@ int32_t renderFrame(EffectRecord** record) {
     BurnWhiteParams p;
     if (!readParams(record, &p)) return renderFailed;
 
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    // Work frames are only made for a format that can be rendered, so that a missing PPix
-    // suite (format unknown) never leaves frames that cannot be handed back.
-    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderFailed;
-    float t = renderProgress(record);
+    RenderStart start;
+    int32_t answer;
+    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
+    auto& [bounds, out, t] = start;  // t moves when a float clip is empty
 
     WorkFrames work(record, bounds);
     if (!work.create(4)) return renderFailed;  // the destructor hands back what was made

@@ -9,6 +9,7 @@
 #include "blend.h"
 #include "convert.h"
 #include "host_frames.h"
+#include "render_start.h"
 #include "side_thread.h"
 
 namespace chaos {
@@ -25,11 +26,11 @@ int32_t renderFrame(EffectRecord** record) {
     ChaosParams p;
     if (!readParams(record, &p)) return renderFailed;
 
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderFailed;
-    const ChaosFrame f = chaosFrame(p, renderProgress(record));
+    RenderStart start;
+    int32_t answer;
+    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
+    const auto& [bounds, out, t] = start;
+    const ChaosFrame f = chaosFrame(p, t);
 
     WorkFrames work(record, bounds);
     if (!work.create(4)) return renderFailed;  // the destructor hands back what was made

@@ -10,6 +10,7 @@
 #include "ease_curve.h"
 #include "host_frames.h"
 #include "motion_blur.h"
+#include "render_start.h"
 #include "shift_join.h"
 #include "two_clip_subcolor.h"
 
@@ -20,13 +21,11 @@ int32_t renderFrame(EffectRecord** record) {
     if (!readParams(record, &p)) return renderFailed;
     const float bf = float(p.blur) / 200.0f;
 
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    if (!out.hadPixelSuite) return renderFailed;
-    // Any other format is left as it is.
-    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderDone;
-    const float te = easedProgress(p.ease, renderProgress(record));
+    RenderStart start;
+    int32_t answer;
+    if (!startRender(record, OtherFormat::leftAsItIs, &start, &answer)) return answer;
+    const auto& [bounds, out, progress] = start;
+    const float te = easedProgress(p.ease, progress);
     const RollTravel travel = rollTravel(p.rolls, te);
 
     // A and B: the leading and the following clip of the strip; C: their join.

@@ -9,6 +9,7 @@
 #include "host_frames.h"
 #include "side_thread.h"
 #include "pixel_ops.h"
+#include "render_start.h"
 #include "test_support.h"
 #include "thread_starts.h"
 
@@ -322,6 +323,55 @@ TEST(HostPlumbing, WorkFramesAreHandedBackWhateverWasMade) {
         }
         std::string why;
         EXPECT_TRUE(host.balanced(&why)) << failAt << ": " << why;
+    }
+}
+
+// The opening every render shares: a fault of the host ends it with 100 whatever the render
+// answers to another format; another format gets that answer; 8-bit and float go on with
+// the bounds and the progress. Nothing is made, every suite is dropped.
+TEST(HostPlumbing, RenderStartAnswersFaultsAndOtherFormats) {
+    struct Case {
+        const char* what;
+        PrPixelFormat format;
+        bool noBroker, noPixelSuite;
+        OtherFormat other;
+        bool goesOn;
+        int32_t answer;
+    };
+    const PrPixelFormat yu12 = 0x32315559;
+    const Case cases[] = {
+        {"no broker", PixelFormatBgra8, true, false, OtherFormat::leftAsItIs, false, renderFailed},
+        {"no PPix suite", PixelFormatBgraFloat, false, true, OtherFormat::leftAsItIs, false, renderFailed},
+        {"no PPix suite", PixelFormatBgraFloat, false, true, OtherFormat::failed, false, renderFailed},
+        {"another format", yu12, false, false, OtherFormat::failed, false, renderFailed},
+        {"another format", yu12, false, false, OtherFormat::leftAsItIs, false, renderDone},
+        {"8-bit", PixelFormatBgra8, false, false, OtherFormat::failed, true, 0},
+        {"float", PixelFormatBgraFloat, false, false, OtherFormat::leftAsItIs, true, 0},
+    };
+    for (const Case& c : cases) {
+        const bool leave = c.other == OtherFormat::leftAsItIs;
+        SCOPED_TRACE(testing::Message() << c.what << (leave ? ", left as it is" : ", failed"));
+        Host host;
+        HostFrame out(7, 3, c.format);
+        host.setFrames(nullptr, nullptr, &out);
+        host.setProgress(1, 4);
+        host.faults.noBroker = c.noBroker;
+        if (c.noPixelSuite) host.faults.missingSuites.insert(PPIX_SUITE_NAME);
+        RenderStart start;
+        int32_t answer = -1;
+        ASSERT_EQ(c.goesOn, startRender(host.recordHandle(), c.other, &start, &answer));
+        if (c.goesOn) {
+            EXPECT_EQ(-1, answer) << "no answer while the render goes on";
+            EXPECT_EQ(c.format, start.out.format);
+            EXPECT_EQ(7, start.bounds.right);
+            EXPECT_EQ(3, start.bounds.bottom);
+            EXPECT_EQ(0.25f, start.t);
+        } else {
+            EXPECT_EQ(c.answer, answer);
+        }
+        EXPECT_EQ(0, host.counters().createFrameCalls);
+        std::string why;
+        EXPECT_TRUE(host.balanced(&why)) << why;
     }
 }
 

@@ -4,6 +4,7 @@
 // "Set as default", the file. Host versions 68x.
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,7 @@ using gpushell::DefaultsFolder;
 
 namespace {
 
-// "position/value text" of each slider, in the order given.
-std::vector<std::string> sliders(HWND dialog, std::initializer_list<int> ids) {
-    std::vector<std::string> out;
-    for (int id : ids) out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    return out;
-}
-
 bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-// Lets the dialog's thread paint what is pending, so the dial's read-out is current.
-std::string readout(HWND dialog) {
-    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    SendMessageA(dialog, WM_NULL, 0, 0);
-    return itemText(dialog, 211);
-}
 
 TEST(DirectionalBlurDialog, TopSliderIsTheExposureAndResetPutsTheDialBack) {
     DefaultsFolder folder(680, 0, gpuTransition.defaultsFileName);
@@ -43,7 +30,7 @@ TEST(DirectionalBlurDialog, TopSliderIsTheExposureAndResetPutsTheDialBack) {
     EXPECT_EQ(0, d.withDialog([&](HWND dialog) {
         ASSERT_NE(nullptr, dialog);
         shown = sliders(dialog, {301, 302, 303});
-        angle = readout(dialog);
+        angle = dialReadout(dialog);
         box = checked(dialog);
         clickItem(dialog, IDOK);
     }));
@@ -56,7 +43,7 @@ TEST(DirectionalBlurDialog, TopSliderIsTheExposureAndResetPutsTheDialBack) {
         ASSERT_NE(nullptr, dialog);
         clickItem(dialog, 161);
         clickItem(dialog, 160);
-        angle = readout(dialog);
+        angle = dialReadout(dialog);
         clickItem(dialog, IDOK);
     }));
     EXPECT_EQ("315\xb0", angle);

@@ -3,6 +3,7 @@
 // end, which the next new record takes. Host versions of their own (16xx).
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 #include "settings_dialog.h"
 
@@ -12,17 +13,11 @@ using namespace gpubed;
 using subhost::clickItem;
 using subhost::itemText;
 using subhost::scrollItem;
-using subhost::scrollPos;
 
 namespace {
 
 // Sliders 301..305 as "position/text".
-std::vector<std::string> shown(HWND dialog) {
-    std::vector<std::string> out;
-    for (int id = 301; id <= 305; ++id)
-        out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    return out;
-}
+std::vector<std::string> shown(HWND dialog) { return sliders(dialog, {301, 302, 303, 304, 305}); }
 
 const std::vector<std::string> builtIn = {"25/25", "25/25", "25/25", "25/25", "0/0"};
 

@@ -3,6 +3,7 @@
 // combo box's list. Host versions of their own (1404.x).
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 #include "settings_dialog.h"
 
@@ -12,19 +13,14 @@ using namespace gpubed;
 using subhost::clickItem;
 using subhost::itemText;
 using subhost::scrollItem;
-using subhost::scrollPos;
 
 namespace {
 
 // Sliders 301..304 as "position/text", the combo box's selection and the dial's read-out.
 std::vector<std::string> shown(HWND dialog) {
-    std::vector<std::string> out;
-    for (int id = 301; id <= 304; ++id)
-        out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    out.push_back(std::to_string(SendDlgItemMessageA(dialog, 411, CB_GETCURSEL, 0, 0)));
-    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    SendMessageA(dialog, WM_NULL, 0, 0);
-    out.push_back(itemText(dialog, 211));
+    std::vector<std::string> out = sliders(dialog, {301, 302, 303, 304});
+    out.push_back(std::to_string(comboSelection(dialog, 411)));
+    out.push_back(dialReadout(dialog));
     return out;
 }
 

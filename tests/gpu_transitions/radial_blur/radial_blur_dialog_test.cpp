@@ -3,6 +3,7 @@
 // OK. Host versions 67x.
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@ using namespace subhost;
 using gpushell::DefaultsFolder;
 
 namespace {
-
-// "position/value text" of each slider, in the order given.
-std::vector<std::string> sliders(HWND dialog, std::initializer_list<int> ids) {
-    std::vector<std::string> out;
-    for (int id : ids) out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    return out;
-}
 
 bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 

@@ -3,6 +3,7 @@
 // outside their lists. Host versions of their own (1418.x).
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 #include "settings_dialog.h"
 
@@ -10,21 +11,15 @@
 
 using namespace gpubed;
 using subhost::clickItem;
-using subhost::itemText;
 using subhost::scrollItem;
-using subhost::scrollPos;
 
 namespace {
 
 // Sliders 301..303 as "position/text", the two combo boxes' selections and the read-out.
 std::vector<std::string> shown(HWND dialog) {
-    std::vector<std::string> out;
-    for (int id = 301; id <= 303; ++id)
-        out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    for (int id : {411, 412}) out.push_back(std::to_string(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0)));
-    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    SendMessageA(dialog, WM_NULL, 0, 0);
-    out.push_back(itemText(dialog, 211));
+    std::vector<std::string> out = sliders(dialog, {301, 302, 303});
+    for (int id : {411, 412}) out.push_back(std::to_string(comboSelection(dialog, id)));
+    out.push_back(dialReadout(dialog));
     return out;
 }
 

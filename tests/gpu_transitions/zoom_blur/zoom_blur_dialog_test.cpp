@@ -3,6 +3,7 @@
 // list, Cancel and "Set as default". Host versions 66x.
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,7 @@ using gpushell::DefaultsFolder;
 
 namespace {
 
-// "position/value text" of each slider, in the order given.
-std::vector<std::string> sliders(HWND dialog, std::initializer_list<int> ids) {
-    std::vector<std::string> out;
-    for (int id : ids) out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    return out;
-}
-
 bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-LRESULT comboSelection(HWND dialog) { return SendDlgItemMessageA(dialog, 411, CB_GETCURSEL, 0, 0); }
 
 TEST(ZoomBlurDialog, ShowsTheRecordResetsAndKeepsAnOutOfListBorder) {
     GpuHost z(660, 0);
@@ -35,7 +27,7 @@ TEST(ZoomBlurDialog, ShowsTheRecordResetsAndKeepsAnOutOfListBorder) {
         ASSERT_NE(nullptr, dialog);
         shown = sliders(dialog, {301, 302, 303, 304, 306, 305});
         box = checked(dialog);
-        border = comboSelection(dialog);
+        border = comboSelection(dialog, 411);
         clickItem(dialog, 161);  // Reset
         clickItem(dialog, IDOK);
     }));
@@ -50,7 +42,7 @@ TEST(ZoomBlurDialog, ShowsTheRecordResetsAndKeepsAnOutOfListBorder) {
     z.host.params()[5] = 1;
     EXPECT_EQ(0, z.withDialog([&](HWND dialog) {
         ASSERT_NE(nullptr, dialog);
-        border = comboSelection(dialog);
+        border = comboSelection(dialog, 411);
         box = checked(dialog);
         scrollItem(dialog, 306, SB_LINELEFT);
         clickItem(dialog, IDOK);
