@@ -65,6 +65,8 @@ TEST(GpuLibrary, FirstSetupMakesTheRecord) {
         ASSERT_NE(nullptr, g.host.record()->paramsHandle);
         EXPECT_EQ(gpuTransition.recordBytes(), g.host.handleSize(g.host.record()->paramsHandle));
         EXPECT_EQ(builtInRecord(), g.words());
+        // The substitute host fills a new handle with 0xA5 bytes; setup leaves the last word so.
+        EXPECT_EQ(int32_t(0xA5A5A5A5u), g.host.params()[gpuTransition.recordWords - 1]);
         EXPECT_EQ(0, g.host.counters().mainWindowCalls);
         std::string why;
         EXPECT_TRUE(g.host.balanced(&why)) << why;
