@@ -40,13 +40,12 @@ int32_t runVhsDamageChain(const FrameContext& frame, int32_t* resultTexture) {
     const VhsDamageValues v = valuesOf(job);
     const GLuint* t = frame.textures;
     const float p = job.progress;
+    // The noise passes draw at the size their textures were made with.
+    const int32_t nw = frame.specs[texNoise1].width, nh = frame.specs[texNoise1].height;
     VhsDamagePass pass(frame.gl, frame.programs);
     *resultTexture = texTarget;
-    int32_t code = pass.pass1(PassAll, t[texIncoming], t[texNoise1], v.noiseWidth, v.noiseHeight,
-                              0.1f, p, p, 0);
-    if (!code)
-        code = pass.pass2(PassAll, t[texNoise1], t[texNoise2], v.noiseWidth, v.noiseHeight, 0.1f,
-                          p, p, 0);
+    int32_t code = pass.pass1(PassAll, t[texIncoming], t[texNoise1], nw, nh, 0.1f, p, p, 0);
+    if (!code) code = pass.pass2(PassAll, t[texNoise1], t[texNoise2], nw, nh, 0.1f, p, p, 0);
     if (!code)
         code = pass.pass3(PassAll, t[texOutgoing], t[texIncoming], t[texNoise2], t[texTarget],
                           job.width, job.height, p, v.pattern, v.amount, v.rampHeight,
