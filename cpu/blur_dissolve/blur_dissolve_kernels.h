@@ -4,13 +4,6 @@
 
 #include "blur_dissolve_params.h"
 
-// The ramp of a window of length `length` centred on t = 0.5: 0 before the window, 1 after
-// it, linear inside (0 for a window of length 0).
-float blurDissolveRamp(float t, float length);
-
-// (sin(pi x - pi / 2) + 1) / 2, the sine in double precision on the float value.
-float blurDissolveEase(float x);
-
 struct BlurDissolveMix {
     float blurRamp;          // eased; rises to 0.5 at the middle and falls back to 0
     float verticalFactor;    // par x verticalBlur / 200 x 2 x blurRamp

@@ -3,7 +3,9 @@
 #include "band_operations.h"
 #include "blur_length.h"
 #include "box_blur.h"
+#include "color_channels.h"
 #include "float_frame.h"
+#include "window_ramp.h"
 
 void mixToColorBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                     int height, int bandIndex, myColor color, float weight) {
@@ -52,19 +54,12 @@ bool boxBlurThreeRounds(EffectRecord** record, PPixHand source, PPixHand destina
     return true;
 }
 
-float windowPosition(float t, float length) {
-    const float start = (1.0f - length) / 2.0f;
-    if (start > t) return 0.0f;
-    if (t > length + start) return 1.0f;
-    return length != 0.0f ? (t - start) / length : 0.0f;
-}
-
 BlurToColorStep blurToColorStep(float t, int32_t blur, int32_t blurLength, int32_t dipLength) {
     BlurToColorStep s;
     const float lengthB = float(blurLength) / 100.0f, lengthD = float(dipLength) / 100.0f;
     s.blur = lengthB != 0.0f ? float(blur) / 200.0f : 0.0f;
-    s.blurAt = windowPosition(t, lengthB);
-    s.dipAt = windowPosition(t, lengthD);
+    s.blurAt = windowRamp(t, lengthB);
+    s.dipAt = windowRamp(t, lengthD);
     s.second = t > 0.5f;
     if (s.second) {
         s.blurAt = 1.0f - s.blurAt;
@@ -76,7 +71,6 @@ BlurToColorStep blurToColorStep(float t, int32_t blur, int32_t blurLength, int32
 DipColour dipColour(int32_t word) {
     // Only the 24 colour bits count: a word with bits above them set (0xFF00FF00, say) is
     // the colour below them, never a negative channel.
-    const uint32_t c = uint32_t(word) & 0xFFFFFFu;
-    return {float((c >> 16) & 0xFF) / 255.0f, float((c >> 8) & 0xFF) / 255.0f,
-            float(c & 0xFF) / 255.0f};
+    const ColorChannels c = colorChannels(word);
+    return {c.r, c.g, c.b};
 }

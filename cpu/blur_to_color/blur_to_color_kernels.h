@@ -26,10 +26,6 @@ bool boxBlurThreeRounds(EffectRecord** record, PPixHand source, PPixHand destina
                         const RECT* bounds, PrPixelFormat format, float verticalFactor,
                         float horizontalFactor, PPixHand temporary);
 
-// Where t stands in a window of the given length (a part of the transition) centred on its
-// middle: 0 before the window, 1 after it, a linear ramp inside; 0 for a window of length 0.
-float windowPosition(float t, float length);
-
 // What progress t means for the blur and the colour, before the second half swaps them.
 struct BlurToColorStep {
     bool second;   // t above 0.5: the incoming clip

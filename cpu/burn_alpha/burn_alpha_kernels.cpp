@@ -3,6 +3,7 @@
 #include "band_operations.h"
 #include "blend.h"
 #include "box_blur.h"
+#include "ease_curve.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
 
@@ -44,13 +45,8 @@ void screenTintBand(const float* src, int srcStride, float* dst, int dstStride,
 
 bool screenTint(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
                 PrPixelFormat, float red, float green, float blue) {
-    FramePixels px[2];
-    if (!fetchFramePixels(record, {{source, frameAccessRead}, {destination, frameAccessWrite}}, px))
-        return false;
-    return runFourBands([&](int band) {
-        return BandBody(boost::bind(screenTintBand, px[0].pixels, px[0].stride, px[1].pixels,
-                                    px[1].stride, bounds, band, red, green, blue));
-    });
+    return launchSourceToDestinationInBounds(record, source, destination, bounds, screenTintBand,
+                                             red, green, blue);
 }
 
 void burnAlphaBlendPixel(int mode, float amount, const float* layer, const float* base,
@@ -93,15 +89,6 @@ bool boxBlurOneRound(EffectRecord** record, PPixHand source, PPixHand destinatio
            boxPassVertical(record, temporary, destination, bounds, format, n.vertical);
 }
 
-namespace {
-
-// (1 - cos(2 pi x)) / 2, with 2x formed in single precision: 0 at x = 0 and x = 1, 1 at 0.5.
-float colourWeight(float x) {
-    return float((std::sin(M_PI * double(2.0f * x) - M_PI / 2.0) + 1.0) / 2.0);
-}
-
-}  // namespace
-
 BurnAlphaStep burnAlphaStep(float t, int32_t color1, int32_t color2, bool floatRoad) {
     BurnAlphaStep s;
     s.second = t > 0.5f;
@@ -111,7 +98,8 @@ BurnAlphaStep burnAlphaStep(float t, int32_t color1, int32_t color2, bool floatR
     const bool byU = floatRoad && !s.second;
     s.firstThreshold = byU ? 2.0f * s.u : twoBurn;
     s.secondThreshold = floatRoad ? 0.25f + 0.75f * twoBurn : twoBurn;
-    const double k = colourWeight(byU ? s.u : s.burn);
+    // (1 - cos(2 pi x)) / 2: 0 at x = 0 and x = 1, 1 at 0.5.
+    const double k = easedProgress(easeInAndOut, 2.0f * (byU ? s.u : s.burn));
     const int32_t colour = s.second ? color2 : color1;
     s.red = float(((colour >> 16) & 0xFF) / 255.0 * k);
     s.green = float(((colour >> 8) & 0xFF) / 255.0 * k);

@@ -7,6 +7,7 @@
 
 #include "blend.h"
 #include "box_blur.h"
+#include "color_channels.h"
 #include "convert.h"
 #include "empty_clip.h"
 #include "host_frames.h"
@@ -37,9 +38,10 @@ BurnHalf burnHalf(float t, int32_t color1, int32_t color2) {
     h.blurU = std::max(h.u, 0.0f);
     const int32_t colour = h.second ? color2 : color1;
     const float e = float(1.0 - std::sin(2.0 * double(h.u) * M_PI / 2.0 + M_PI / 2.0));
-    h.red = float(double(float((colour >> 16) & 0xFF) / 255.0f) * e);
-    h.green = float(double(float((colour >> 8) & 0xFF) / 255.0f) * e);
-    h.blue = float(double(float(colour & 0xFF) / 255.0f) * e);
+    const ColorChannels c = colorChannels(colour);
+    h.red = float(double(c.r) * e);
+    h.green = float(double(c.g) * e);
+    h.blue = float(double(c.b) * e);
     h.flare = float(std::sin(M_PI * double(h.u) - M_PI / 2.0) + 1.0);
     return h;
 }

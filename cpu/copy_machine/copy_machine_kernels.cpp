@@ -1,6 +1,7 @@
 // The pure kernels of Copy Machine: pixels, strides and sizes in, a band of pixels out.
 #include "copy_machine_operations.h"
 
+#include "color_channels.h"
 #include "float_frame.h"
 
 #include <algorithm>
@@ -115,9 +116,8 @@ template <WipeAxis axis>
 void glowLayerBand(const float* source, int32_t sourceStride, float* layer, int32_t layerStride,
                    const RECT* bounds, int32_t bandIndex, const mijnargumenten* geometry,
                    float progress, int32_t glowColor) {
-    const float red = float((glowColor >> 16) & 0xFF) / 255.0f;
-    const float green = float((glowColor >> 8) & 0xFF) / 255.0f;
-    const float blue = float(glowColor & 0xFF) / 255.0f;
+    const ColorChannels c = colorChannels(glowColor);
+    const float red = c.r, green = c.g, blue = c.b;
     const int32_t P = linePosition(Axes<axis>::travel(bounds), *geometry, progress);
     const WaveTable<glowWave> wave(Axes<axis>::across(bounds));
     forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {

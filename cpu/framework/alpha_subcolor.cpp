@@ -1,14 +1,14 @@
 #include "alpha_subcolor.h"
 
 #include "band_operations.h"
+#include "color_channels.h"
 #include "float_frame.h"
 
 void alphaSubcolorBand(const float* source, int sourceStride, float* destination,
                        int destinationStride, int rowFloats, int width, int height,
                        int bandIndex, int32_t color) {
-    const float red = float((color >> 16) & 0xFF) / 255.0f;
-    const float green = float((color >> 8) & 0xFF) / 255.0f;
-    const float blue = float(color & 0xFF) / 255.0f;
+    const ColorChannels c = colorChannels(color);
+    const float red = c.r, green = c.g, blue = c.b;
     (void)rowFloats;  // rows are reached through their strides, which already skip the padding
     forEachPixel(source, sourceStride, destination, destinationStride, width, height, bandIndex,
                  [=](const float* in, float* out) {

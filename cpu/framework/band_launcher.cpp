@@ -21,11 +21,8 @@ bool runFourBands(const BandBodyMaker& makeBody) {
     return started == 4;
 }
 
-bool runBandsHere(const BandBodyMaker& makeBody) {
+bool runBands(BandThreads how, const BandBodyMaker& makeBody) {
+    if (how == BandThreads::four) return runFourBands(makeBody);
     for (int band = 0; band < 4; ++band) makeBody(band)();
     return true;
-}
-
-bool runBands(BandThreads how, const BandBodyMaker& makeBody) {
-    return how == BandThreads::four ? runFourBands(makeBody) : runBandsHere(makeBody);
 }

@@ -19,11 +19,8 @@ typedef boost::function<BandBody(int bandIndex)> BandBodyMaker;
 // nothing is thrown.
 bool runFourBands(const BandBodyMaker& makeBody);
 
-// The one-thread form: the same four band bodies, one after the other on the calling thread
-// (for the operations that run unsplit). Always true.
-bool runBandsHere(const BandBodyMaker& makeBody);
-
-// Which of the two an operation uses.
+// Which an operation uses: four threads, or the same four band bodies one after the other on
+// the calling thread (for the operations that run unsplit; always true).
 enum class BandThreads { four, callingThread };
 bool runBands(BandThreads how, const BandBodyMaker& makeBody);
 

@@ -76,24 +76,10 @@ bool launchSourceToDestination(EffectRecord** record, PPixHand source, PPixHand 
 }
 
 template <class Worker, class... Args>
-bool launchSourceToDestinationHere(EffectRecord** record, PPixHand source, PPixHand destination,
-                                   const RECT* bounds, Worker worker, Args... args) {
-    return bandshapes::sourceToDestination<false>(BandThreads::callingThread, record, source,
-                                           destination, bounds, worker, args...);
-}
-
-template <class Worker, class... Args>
 bool launchRowFloats(EffectRecord** record, PPixHand source, PPixHand destination,
                      const RECT* bounds, Worker worker, Args... args) {
     return bandshapes::sourceToDestination<true>(BandThreads::four, record, source, destination,
                                            bounds, worker, args...);
-}
-
-template <class Worker, class... Args>
-bool launchRowFloatsHere(EffectRecord** record, PPixHand source, PPixHand destination,
-                         const RECT* bounds, Worker worker, Args... args) {
-    return bandshapes::sourceToDestination<true>(BandThreads::callingThread, record, source,
-                                           destination, bounds, worker, args...);
 }
 
 template <class Worker, class... Args>

@@ -32,7 +32,6 @@ public:
     // Waits for the body; true when it started, returned true and threw nothing. Later calls
     // give the same answer.
     bool join();
-    bool started() const { return started_; }
 
 private:
     void run(const SideBody& body);

@@ -5,6 +5,7 @@
 #include "blur_length.h"
 #include "box_blur.h"
 #include "float_frame.h"
+#include "window_ramp.h"
 #include "window_resample.h"
 
 #include <algorithm>
@@ -20,13 +21,6 @@ float stretchSwell(float t) {
     return e > 0.5f ? 1.0f - e : e;
 }
 
-float dissolveWeight(float t, float length) {
-    const float d = (1.0f - length) / 2.0f;
-    if (t < d) return 0.0f;
-    if (t > length + d) return 1.0f;
-    return length == 0.0f ? 0.0f : (t - d) / length;
-}
-
 StretchFrame stretchFrame(const StretchParams& p, float t, int width, int height,
                           uint8_t directionBits) {
     StretchFrame f;
@@ -38,7 +32,7 @@ StretchFrame stretchFrame(const StretchParams& p, float t, int width, int height
     const float blur = float(p.blurAmount) / 200.0f;
     f.blurX = blurLengthFrom(float(width) * blur * e2);
     f.blurY = blurLengthFrom(float(height) * blur * e2);
-    f.weight = dissolveWeight(t, float(p.dissolveLength) / 100.0f);
+    f.weight = windowRamp(t, float(p.dissolveLength) / 100.0f);
     f.alongX = (directionBits & 0x0A) != 0;
     return f;
 }

@@ -9,9 +9,6 @@
 
 // 0 at both ends of the transition, 0.5 in the middle, along a sine.
 float stretchSwell(float t);
-// The dissolve's weight: 0 until the window of length L centred on the middle opens, then
-// linear, then 1.
-float dissolveWeight(float t, float length);
 
 struct StretchFrame {
     float swell;          // e, 0..0.5

@@ -7,6 +7,7 @@
 #include "box_blur.h"
 #include "cpu_fixture.h"
 #include "thread_starts.h"
+#include "window_ramp.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,8 @@ TEST(BlurDissolveKernels, WindowsOfTheSetLengthAroundTheMiddle) {
     EXPECT_LT(quarter, 0.25f);
     EXPECT_GT(quarter, 0.0f);
     // A window of length 0 (a record made elsewhere) gives a defined ramp.
-    EXPECT_EQ(0.0f, blurDissolveRamp(0.5f, 0.0f));
-    EXPECT_EQ(1.0f, blurDissolveRamp(0.51f, 0.0f));
+    EXPECT_EQ(0.0f, windowRamp(0.5f, 0.0f));
+    EXPECT_EQ(1.0f, windowRamp(0.51f, 0.0f));
 }
 
 struct InProcess {

@@ -5,6 +5,7 @@
 
 #include "blend.h"
 #include "float_frame.h"
+#include "window_ramp.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,7 @@ TEST(BlurToColorCurves, WindowsCentredOnTheMiddle) {
         {1.0f, 1.0f, 1.0f},   {0.39f, 0.2f, 0.0f},   {0.61f, 0.2f, 1.0f}, {0.5f, 0.0f, 0.0f},
         {0.2f, 0.0f, 0.0f},   {0.8f, 0.0f, 1.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(c.at, windowPosition(c.t, c.length), 1e-6f) << c.t << " " << c.length;
+    for (const Case& c : cases) EXPECT_NEAR(c.at, windowRamp(c.t, c.length), 1e-6f) << c.t << " " << c.length;
 }
 
 TEST(BlurToColorCurves, StepsAtTheEndsTheMiddleAndWithoutWindows) {

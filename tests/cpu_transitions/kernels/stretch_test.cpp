@@ -5,6 +5,7 @@
 #include "stretch_operations.h"
 #include "stretch_render.h"
 #include "window_resample.h"
+#include "window_ramp.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(StretchFrame, DissolveHeldAtZeroUntilItsWindowOpens) {
         {0.19f, 0.6f, 0.0f}, {0.5f, 0.6f, 0.5f}, {0.81f, 0.6f, 1.0f},  // the default: 0.2 .. 0.8
         {0.5f, 0.0f, 0.0f}, {0.51f, 0.0f, 1.0f},                       // no window at all
     };
-    for (const Case& c : cases) EXPECT_NEAR(c.w, dissolveWeight(c.t, c.length), 1e-6f) << c.t << " " << c.length;
+    for (const Case& c : cases) EXPECT_NEAR(c.w, windowRamp(c.t, c.length), 1e-6f) << c.t << " " << c.length;
 }
 
 TEST(StretchFrame, TheWorkedWindowAndTheHeldWords) {
