@@ -21,7 +21,3 @@ const DialogLayout dialogLayout = {
     int(sizeof chromaLeaksControls / sizeof chromaLeaksControls[0]),
     316,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

@@ -4,7 +4,6 @@
 #include "chroma_leaks_passes.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -19,8 +18,7 @@ const TextureSpec leakTextures[leakTextureCount] = {
 
 int32_t runLeakChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    ChromaLeaksParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const ChromaLeaksParams params = jobRecord<ChromaLeaksParams>(job);
     const LeakValues v = leakValues(params);
     const float p = job.pixelAspect;
     const int32_t w = job.width, h = job.height;

@@ -22,7 +22,3 @@ const DialogLayout dialogLayout = {
     int(sizeof directionalBlurControls / sizeof directionalBlurControls[0]),
     300,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

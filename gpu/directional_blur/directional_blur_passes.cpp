@@ -1,5 +1,6 @@
 #include "directional_blur_passes.h"
 
+#include "color_channels.h"
 #include "directional_blur_shaders.h"
 #include "directional_blur_uniforms.h"
 
@@ -9,8 +10,8 @@ namespace {
 // first texture on unit 0 again before the quad.
 PassDrawState drawState(int32_t colour, GLuint first) {
     PassDrawState state;
-    const float c[4] = {float((colour >> 16) & 255) / 255.0f, float((colour >> 8) & 255) / 255.0f,
-                        float(colour & 255) / 255.0f, 0.0f};
+    const ColorChannels k = colorChannels(colour);
+    const float c[4] = {k.r, k.g, k.b, 0.0f};
     for (int i = 0; i < 4; ++i) state.clear[i] = state.afterClearColor[i] = c[i];
     state.colorAfterClear = true;
     state.rebindTexture = first;

@@ -6,7 +6,6 @@
 #include "directional_blur_uniforms.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -20,8 +19,7 @@ const TextureSpec directionalTextures[directionalTextureCount] = {
 
 int32_t runDirectionalChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    DirectionalBlurParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const DirectionalBlurParams params = jobRecord<DirectionalBlurParams>(job);
     const DirectionalValues v = directionalValues(params);
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;

@@ -19,7 +19,3 @@ const DialogLayout dialogLayout = {
     int(sizeof earthquakeControls / sizeof earthquakeControls[0]),
     275,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

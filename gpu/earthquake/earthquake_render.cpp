@@ -5,7 +5,6 @@
 #include "earthquake_uniforms.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -19,8 +18,7 @@ const TextureSpec earthquakeTextures[earthquakeTextureCount] = {
 
 int32_t runEarthquakeChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    EarthquakeParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const EarthquakeParams params = jobRecord<EarthquakeParams>(job);
     const EarthquakeAmounts a = earthquakeAmounts(params);
     const GLuint* t = frame.textures;
     EarthquakePass pass(frame.gl, frame.programs[0]);

@@ -5,6 +5,7 @@
 #include "gpu_transition.h"
 
 #include <cstdint>
+#include <cstring>
 
 struct MyThreadInData {
     int32_t outgoingRowBytes;
@@ -20,3 +21,12 @@ struct MyThreadInData {
     int32_t params[maxRecordWords];  // the transition's record; words past it stay 0
     float pixelAspect;     // halved when the host's half-scale flag is set
 };
+
+// The transition's record as the job carries it.
+template <class Record>
+Record jobRecord(const MyThreadInData& job) {
+    static_assert(sizeof(Record) <= sizeof job.params, "the record fits in the job's words");
+    Record record;
+    std::memcpy(&record, job.params, sizeof record);
+    return record;
+}

@@ -99,18 +99,13 @@ int32_t renderSteps(const MyThreadInData& job, const TransitionRender& t, GlProc
         closeGlContext(w);
         return 0;
     }
-    if (t.checksFloatRelease && type == GL_FLOAT) {
-        if (const int32_t code = releaseFramebufferChecked(gl, objects.framebuffer)) {
-            paint(job, code);
-            closeGlContext(w);
-            return 0;
-        }
-    } else {
-        gl.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-        if (glGetError() == GL_NO_ERROR) {
-            gl.glDeleteFramebuffersEXT(1, &objects.framebuffer);
-            glGetError();
-        }
+    // The release is checked by every frame; only a transition that asks for it turns a
+    // failed release of a float frame into the error picture.
+    const int32_t releaseCode = releaseFramebufferChecked(gl, objects.framebuffer);
+    if (releaseCode && t.checksFloatRelease && type == GL_FLOAT) {
+        paint(job, releaseCode);
+        closeGlContext(w);
+        return 0;
     }
     for (int32_t i = 0; i < t.textureCount; ++i) glDeleteTextures(1, &objects.textures[i]);
     closeGlContext(w);

@@ -340,3 +340,7 @@ INT_PTR handleDialogMessage(const GpuTransition& transition, const DialogLayout&
         return FALSE;
     }
 }
+
+INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
+}

@@ -1,8 +1,8 @@
 // The settings-dialog engine every GPU transition's dialog is built from: the in-memory
 // template and modal run, slider rows, check box, combo boxes, colour chips, the angle dial
-// with its read-out, and the buttons OK, Cancel, "Set as default" and "Reset". A transition describes
-// its dialog as a table of controls (`DialogLayout`) and hands every message of its
-// `settingsDialogProc` to `handleDialogMessage`.
+// with its read-out, and the buttons OK, Cancel, "Set as default" and "Reset". A transition
+// describes its dialog as a table of controls (`DialogLayout`); the module's one dialog
+// procedure, `settingsDialogProc`, hands every message to `handleDialogMessage` with it.
 #pragma once
 
 #include "angle_dial.h"
@@ -105,7 +105,7 @@ extern bool dialDragging;
 extern int32_t dialogHostVersion[2];          // major, minor: where "Set as default" writes
 extern int32_t defaultsBlock[maxRecordWords]; // what "Set as default" writes
 
-// Each transition's dialog procedure and control table.
+// Each transition's control table, and the dialog procedure that runs it.
 extern const DialogLayout dialogLayout;
 INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -26,7 +26,3 @@ const DialogLayout dialogLayout = {
     int(sizeof glassControls / sizeof glassControls[0]),
     350,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

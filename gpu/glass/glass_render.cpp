@@ -4,7 +4,6 @@
 #include "glass_passes.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -20,8 +19,7 @@ const TextureSpec glassTextures[glassTextureCount] = {
 
 int32_t runGlassChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    GlassParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const GlassParams params = jobRecord<GlassParams>(job);
     const GlassValues v = glassValues(params);
     const int32_t w = job.width, h = job.height;
     const float t = job.progress;

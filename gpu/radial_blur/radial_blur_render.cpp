@@ -7,7 +7,6 @@
 #include "host_interface.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -26,8 +25,7 @@ void filterByFormat(const MyThreadInData& job, const EmptySources&, TextureSpec*
 
 int32_t runRadialChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    RadialBlurParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const RadialBlurParams params = jobRecord<RadialBlurParams>(job);
     const RadialValues v = radialValues(params);
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;

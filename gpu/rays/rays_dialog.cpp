@@ -23,7 +23,3 @@ const DialogLayout dialogLayout = {
     int(sizeof raysControls / sizeof raysControls[0]),
     325,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

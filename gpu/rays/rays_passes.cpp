@@ -2,8 +2,6 @@
 
 #include "rays_shaders.h"
 
-#include <string>
-
 const PassProgram raysPrograms[raysPassCount] = {
     {&raysPass1Vertex, &raysPass1Fragment, 400020},
     {&raysPass2Vertex, &raysPass2Fragment, 400010},
@@ -19,41 +17,33 @@ PassDrawState raysDrawState(bool blendingOff) {
     return state;
 }
 
-// The uniforms of both passes, set by name in each pass's order.
-void setRaysUniform(ShaderPass& p, const RaysUniforms& u, const char* name, GLuint first, GLuint second) {
-    const std::string n = name;
-    if (n == "time") p.uniform("time", u.time);
-    else if (n == "resolution") p.uniform("resolution", u.resolution.x, u.resolution.y);
-    else if (n == "border") p.uniform("border", u.border);
-    else if (n == "master") p.uniform("master", u.master);
-    else if (n == "screenratio") p.uniform("screenratio", u.screenratio);
-    else if (n == "aspectratio") p.uniform("aspectratio", u.aspectratio);
-    else if (n == "beginpoint") p.uniform("beginpoint", u.beginpoint.x, u.beginpoint.y);
-    else if (n == "endpoint") p.uniform("endpoint", u.endpoint.x, u.endpoint.y);
-    else if (n == "bluramount1") p.uniform("bluramount1", u.bluramount1);
-    else if (n == "bluramount2") p.uniform("bluramount2", u.bluramount2);
-    else if (n == "glowcolor") p.uniform("glowcolor", u.glowcolor[0], u.glowcolor[1], u.glowcolor[2], u.glowcolor[3]);
-    else if (n == "tex1") p.sampler("tex1", 1, second);
-    else if (n == "tex0") p.sampler("tex0", 0, first);
-    else if (n == "blend") p.uniform("blend", u.blend);
-}
-
-const char* const pass1Order[] = {"time", "resolution", "border", "master", "screenratio",
-                                  "aspectratio", "beginpoint", "endpoint", "bluramount1",
-                                  "bluramount2", "glowcolor", "tex1", "tex0", "blend"};
-const char* const pass2Order[] = {"time", "resolution", "border", "master", "glowcolor",
-                                  "screenratio", "aspectratio", "beginpoint", "endpoint",
-                                  "bluramount1", "bluramount2", "tex1", "tex0", "blend"};
-
 }  // namespace
 
 int32_t RaysPassObject::draw(RaysPass which, int32_t flags, GLuint first, GLuint second, GLuint target,
                              int32_t width, int32_t height, float pixelAspect, float progress, float a,
                              float l, float e, int32_t glowColor, float f) {
     const RaysUniforms u = raysUniforms(width, height, pixelAspect, progress, a, l, e, glowColor, f);
-    const char* const* order = which == raysPass1 ? pass1Order : pass2Order;
+    // Both passes set the same uniforms in the same order, but for the glow colour: the second
+    // pass sets it right after "master", the first after "bluramount2".
+    auto glow = [&](ShaderPass& p) {
+        p.uniform("glowcolor", u.glowcolor[0], u.glowcolor[1], u.glowcolor[2], u.glowcolor[3]);
+    };
     return run(flags, programs_[which], target, width, height, [&](ShaderPass& p) {
-        for (int i = 0; i < 14; ++i) setRaysUniform(p, u, order[i], first, second);
+        p.uniform("time", u.time);
+        p.uniform("resolution", u.resolution.x, u.resolution.y);
+        p.uniform("border", u.border);
+        p.uniform("master", u.master);
+        if (which == raysPass2) glow(p);
+        p.uniform("screenratio", u.screenratio);
+        p.uniform("aspectratio", u.aspectratio);
+        p.uniform("beginpoint", u.beginpoint.x, u.beginpoint.y);
+        p.uniform("endpoint", u.endpoint.x, u.endpoint.y);
+        p.uniform("bluramount1", u.bluramount1);
+        p.uniform("bluramount2", u.bluramount2);
+        if (which == raysPass1) glow(p);
+        p.sampler("tex1", 1, second);
+        p.sampler("tex0", 0, first);
+        p.uniform("blend", u.blend);
     }, raysDrawState(which == raysPass1));
 }
 

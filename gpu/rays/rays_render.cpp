@@ -4,7 +4,6 @@
 #include "rays_passes.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -19,8 +18,7 @@ const TextureSpec raysTextures[raysTextureCount] = {
 
 int32_t runRaysChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    RaysParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const RaysParams params = jobRecord<RaysParams>(job);
     const RaysValues v = raysValues(params);
     const GLuint* t = frame.textures;
     RaysPassObject pass(frame.gl, frame.programs);

@@ -1,6 +1,7 @@
 #include "rays_uniforms.h"
 
 #include "angled_wipe.h"
+#include "color_channels.h"
 #include "cubic_blend.h"
 
 #include <cmath>
@@ -30,10 +31,9 @@ RaysUniforms raysUniforms(int32_t width, int32_t height, float pixelAspect, floa
     u.endpoint = w.end;
     u.bluramount1 = u.bluramount2 = float(double(l) * 0.4);
     // Only bits 0..23 of the word are a colour.
-    const uint32_t c = uint32_t(glowColor);
-    const uint32_t channels[3] = {(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF};
-    for (int i = 0; i < 3; ++i)
-        u.glowcolor[i] = float(double(float(double(channels[i]) / 255.0)) + (1.0 + double(e)));
+    const ColorChannels c = colorChannels(glowColor);
+    const float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) u.glowcolor[i] = float(double(channels[i]) + (1.0 + double(e)));
     u.glowcolor[3] = 0.0f;
     u.blend = cubicBlend(p);
     return u;

@@ -26,7 +26,3 @@ const DialogLayout dialogLayout = {
     int(sizeof tvPowerControls / sizeof tvPowerControls[0]),
     230,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

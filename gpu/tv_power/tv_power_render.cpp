@@ -5,7 +5,6 @@
 #include "tv_power_pass.h"
 #include "tv_power_uniforms.h"
 
-#include <cstring>
 
 namespace {
 
@@ -24,8 +23,7 @@ void chooseSource(const MyThreadInData& job, const EmptySources& empty, TextureS
 
 int32_t runTvPowerChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    TvPowerParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const TvPowerParams params = jobRecord<TvPowerParams>(job);
     const float intensity = float(params.rgbCircleIntensity) / 100.0f;
     const TvPowerSource s = tvPowerSource(frame.empty.outgoing, frame.empty.incoming, job.progress);
     TvPowerPass pass(frame.gl, frame.programs[0]);

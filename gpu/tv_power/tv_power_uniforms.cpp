@@ -1,5 +1,7 @@
 #include "tv_power_uniforms.h"
 
+#include "color_channels.h"
+
 #include <cmath>
 
 namespace {
@@ -22,9 +24,8 @@ TvPowerSource tvPowerSource(bool outgoingEmpty, bool incomingEmpty, float p) {
 }
 
 Vec4 colorUniform(int32_t c) {
-    const uint32_t u = uint32_t(c);
-    return Vec4{float(double((u >> 16) & 0xFF) / 255.0), float(double((u >> 8) & 0xFF) / 255.0),
-                float(double(u & 0xFF) / 255.0), 1.0f};
+    const ColorChannels k = colorChannels(c);
+    return Vec4{k.r, k.g, k.b, 1.0f};
 }
 
 TvPowerUniforms tvPowerUniforms(float time, int32_t width, int32_t height, float pixelAspect,

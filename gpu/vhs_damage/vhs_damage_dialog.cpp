@@ -27,7 +27,3 @@ const DialogLayout dialogLayout = {
     int(sizeof vhsDamageControls / sizeof vhsDamageControls[0]),
     430,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

@@ -1,5 +1,6 @@
 #include "vhs_damage_passes.h"
 
+#include "color_channels.h"
 #include "vhs_damage_shaders.h"
 #include "vhs_damage_uniforms.h"
 
@@ -29,8 +30,8 @@ int32_t VhsDamagePass::noisePass(VhsDamageProgram which, int32_t flags, GLuint i
     // Cleared to the clear colour, which then stays the current colour (transparent) until
     // the input is bound on the active unit; the quad itself is white.
     PassDrawState state = vhsDrawState();
-    const float rgb[3] = {float((clearColor >> 16) & 0xFF) / 255.0f,
-                          float((clearColor >> 8) & 0xFF) / 255.0f, float(clearColor & 0xFF) / 255.0f};
+    const ColorChannels k = colorChannels(clearColor);
+    const float rgb[3] = {k.r, k.g, k.b};
     for (int c = 0; c < 3; ++c) state.clear[c] = state.afterClearColor[c] = rgb[c];
     state.colorAfterClear = true;
     state.rebindTexture = input;

@@ -6,7 +6,6 @@
 #include "vhs_damage_passes.h"
 #include "vhs_damage_uniforms.h"
 
-#include <cstring>
 
 namespace {
 
@@ -20,15 +19,9 @@ const TextureSpec vhsDamageTextures[vhsTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_REPEAT, 0, 0, GL_FLOAT},
 };
 
-VhsDamageValues valuesOf(const MyThreadInData& job) {
-    VhsDamageParams params;
-    std::memcpy(&params, job.params, sizeof params);
-    return vhsDamageValues(params);
-}
-
 // The noise textures take the size the noise resolution gives.
 void sizeNoise(const MyThreadInData& job, const EmptySources&, TextureSpec* textures) {
-    const VhsDamageValues v = valuesOf(job);
+    const VhsDamageValues v = vhsDamageValues(jobRecord<VhsDamageParams>(job));
     for (int32_t i : {texNoise1, texNoise2}) {
         textures[i].width = v.noiseWidth;
         textures[i].height = v.noiseHeight;
@@ -37,7 +30,7 @@ void sizeNoise(const MyThreadInData& job, const EmptySources&, TextureSpec* text
 
 int32_t runVhsDamageChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const VhsDamageValues v = valuesOf(job);
+    const VhsDamageValues v = vhsDamageValues(jobRecord<VhsDamageParams>(job));
     const GLuint* t = frame.textures;
     const float p = job.progress;
     // The noise passes draw at the size their textures were made with.

@@ -13,6 +13,8 @@ uniform float screenratio;
 uniform float blur1;
 uniform float blur2;
 
+#include "blur_helpers.glsl"
+
 // Where a point lies along the wipe, 0 where the incoming clip comes in to 1 where the
 // outgoing clip stays longest, stretched over the visible picture, corners included: the
 // begin and end points lie well outside it, so only their direction and midpoint count.
@@ -56,7 +58,7 @@ float swellAt(float progress)
 vec4 blurred(sampler2D tex, vec2 uv, float amount)
 {
     vec2 radius = vec2(0.03 * amount / max(screenratio, 1e-6), 0.03 * amount);
-    float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    float turn = 6.2831853 * pixelJitter(gl_FragCoord.xy);
     vec4 sum = texture2D(tex, uv);
     for (int i = 1; i < 9; i++)
     {

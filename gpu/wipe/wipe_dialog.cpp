@@ -30,7 +30,3 @@ const DialogLayout dialogLayout = {
     int(sizeof wipeControls / sizeof wipeControls[0]),
     340,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

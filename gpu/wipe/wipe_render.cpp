@@ -3,7 +3,6 @@
 #include "wipe_params.h"
 #include "wipe_passes.h"
 
-#include <cstring>
 
 namespace {
 
@@ -16,8 +15,7 @@ const TextureSpec wipeTextures[wipeTextureCount] = {
 
 int32_t runWipeChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    WipeParams params;
-    std::memcpy(&params, job.params, sizeof params);
+    const WipeParams params = jobRecord<WipeParams>(job);
     const WipeValues v = wipeValues(params);
     WipeStep steps[wipeStepCount];
     wipeSteps(params, v, steps);

@@ -29,7 +29,3 @@ const DialogLayout dialogLayout = {
     int(sizeof zoomBlurControls / sizeof zoomBlurControls[0]),
     390,
 };
-
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}

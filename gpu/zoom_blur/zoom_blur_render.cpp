@@ -5,7 +5,6 @@
 #include "zoom_blur_uniforms.h"
 #include "render_thread.h"
 
-#include <cstring>
 
 namespace {
 
@@ -17,20 +16,14 @@ const TextureSpec zoomTextures[zoomTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-ZoomBlurParams recordOf(const MyThreadInData& job) {
-    ZoomBlurParams params;
-    std::memcpy(&params, job.params, sizeof params);
-    return params;
-}
-
 void wrapClips(const MyThreadInData& job, const EmptySources&, TextureSpec* specs) {
-    const GLint wrap = zoomWrapMode(recordOf(job).imageBorder);
+    const GLint wrap = zoomWrapMode(jobRecord<ZoomBlurParams>(job).imageBorder);
     for (int32_t i : {texOutgoing, texIncoming}) specs[i].wrapS = specs[i].wrapT = wrap;
 }
 
 int32_t runZoomChain(const FrameContext& frame, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const ZoomValues v = zoomValues(recordOf(job));
+    const ZoomValues v = zoomValues(jobRecord<ZoomBlurParams>(job));
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;
     ZoomBlurPass pass(frame.gl, frame.programs);

@@ -43,7 +43,6 @@ ZoomValues zoomValues(const ZoomBlurParams& p) {
     v.m = percent(50 - int64_t(p.zoomDirection));
     v.e = percent(p.exposure);
     v.invertClipB = p.invertClipB;
-    v.wrapMode = zoomWrapMode(p.imageBorder);
     return v;
 }
 

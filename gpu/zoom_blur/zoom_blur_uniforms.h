@@ -15,7 +15,6 @@ struct ZoomValues {
     float m;              // direction mix: 0 at zoomDirection 50, 1 at -50
     float e;              // exposure strength
     int32_t invertClipB;  // handed on as it is; only 1 counts as set
-    int32_t wrapMode;     // GL wrap mode of both clips, from imageBorder
 };
 
 ZoomValues zoomValues(const ZoomBlurParams& params);

@@ -46,10 +46,6 @@ const char* const engineTitle = "Ombrix Engine Test - v1.0";
 const GpuTransition gpuTransition = {engineTitle, "Ombrix_Engine_Test.bin", 8, 5, engineWords};
 const DialogLayout dialogLayout = {150, engineControls, 5, 240};
 
-INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
-}
-
 namespace {
 
 struct Shown {
