@@ -32,11 +32,9 @@ bool mixToColor(EffectRecord** record, PPixHand source, PPixHand destination, co
 ThreeRoundLengths boxBlurThreeRoundsLengths(int height, float verticalFactor,
                                             float horizontalFactor, int halfScaleFlag) {
     // Both lengths are measured on the frame height.
-    const float h = float(height);
-    const int nv = blurLengthFrom(h * verticalFactor);
-    const int nh = blurLengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor);
-    return {{(nh >> 3) * 2 + 1, (nh >> 2) * 2 + 1, (nh >> 1) * 2 + 1},
-            {(nv >> 3) * 2 + 1, (nv >> 2) * 2 + 1, (nv >> 1) * 2 + 1}};
+    const BlurAxisLengths n = blurAxisLengths(height, verticalFactor, horizontalFactor, halfScaleFlag);
+    return {{passLength(n.horizontal, 3), passLength(n.horizontal, 2), passLength(n.horizontal, 1)},
+            {passLength(n.vertical, 3), passLength(n.vertical, 2), passLength(n.vertical, 1)}};
 }
 
 bool boxBlurThreeRounds(EffectRecord** record, PPixHand source, PPixHand destination,

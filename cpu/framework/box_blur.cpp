@@ -115,12 +115,18 @@ bool boxPassVertical(EffectRecord** record, PPixHand source, PPixHand destinatio
     return launchRowFloats(record, source, destination, bounds, boxPassVerticalBand, length);
 }
 
+BlurAxisLengths blurAxisLengths(int height, float verticalFactor, float horizontalFactor,
+                                int halfScaleFlag) {
+    const float h = float(height);
+    return {blurLengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor),
+            blurLengthFrom(h * verticalFactor)};
+}
+
 BoxBlurLengths boxBlurLengths(int height, float verticalFactor, float horizontalFactor,
                               int halfScaleFlag) {
-    const float h = float(height);
-    const int nv = blurLengthFrom(h * verticalFactor);
-    const int nh = blurLengthFrom(halfScaleFlag ? h * horizontalFactor * 2.0f : h * horizontalFactor);
-    return {(nh >> 2) * 2 + 1, (nv >> 2) * 2 + 1, (nh >> 1) * 2 + 1, (nv >> 1) * 2 + 1};
+    const BlurAxisLengths n = blurAxisLengths(height, verticalFactor, horizontalFactor, halfScaleFlag);
+    return {passLength(n.horizontal, 2), passLength(n.vertical, 2), passLength(n.horizontal, 1),
+            passLength(n.vertical, 1)};
 }
 
 bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,

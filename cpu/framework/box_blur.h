@@ -21,6 +21,18 @@ bool boxPassVertical(EffectRecord** record, PPixHand source, PPixHand destinatio
                      const RECT* bounds, PrPixelFormat format, int length);
 
 // The four pass lengths of boxBlur, in pass order.
+// A pass length from a blur length n: (n >> shift) * 2 + 1, odd, about n / 2^(shift - 1).
+inline int passLength(int n, int shift) { return (n >> shift) * 2 + 1; }
+
+// The blur lengths along both axes before they become pass lengths, from the frame height and
+// the two factors (both in units of the height); a non-zero halfScaleFlag doubles the
+// horizontal one. Factors that are negative or not a number give length 0.
+struct BlurAxisLengths {
+    int horizontal, vertical;
+};
+BlurAxisLengths blurAxisLengths(int height, float verticalFactor, float horizontalFactor,
+                                int halfScaleFlag);
+
 struct BoxBlurLengths {
     int horizontal1, vertical1, horizontal2, vertical2;
 };

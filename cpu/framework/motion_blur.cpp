@@ -18,7 +18,7 @@ bool motionBlur(EffectRecord** record, PPixHand source, PPixHand destination, co
 
 MotionBlurLengths motionBlurLengths(int size, float amount) {
     const int r = blurLengthFrom(float(size) * amount);
-    return {(r >> 2) * 2 + 1, (r >> 1) * 2 + 1};
+    return {passLength(r, 2), passLength(r, 1)};
 }
 
 bool motionBlurHorizontal(EffectRecord** record, PPixHand source, PPixHand destination,

@@ -87,7 +87,7 @@ bool stretchClip(EffectRecord** record, PPixHand source, PPixHand work, PPixHand
     const int centre = (packedZoom - zoom) >> 8;
     const PrPixelFormat format = PixelFormatBgraFloat;
     return alphaSubcolor(record, source, work, bounds, format, color) &&
-           pass(record, work, scratch, bounds, format, (blurLength >> 3) * 2 + 1) &&
+           pass(record, work, scratch, bounds, format, passLength(blurLength, 3)) &&
            stretch(record, scratch, work, bounds, format, (e + e) * float(zoom) / 100.0f + 1.0f, centre);
 }
 

@@ -43,7 +43,7 @@ int32_t renderFrame(EffectRecord** record) {
                stretch(record, a, c, &bounds, format, f.scale, f.centre) &&
                stretch(record, b, d, &bounds, format, f.scale, f.centre) &&
                crossDissolve(record, c, d, a, &bounds, format, f.weight, crossDissolveBand) &&
-               pass(record, a, b, &bounds, format, (n >> 1) * 2 + 1) &&
+               pass(record, a, b, &bounds, format, passLength(n, 1)) &&
                convert32fTo8(record, b, r.outputFrame, &bounds);
     } else {
         const auto clip = f.alongX ? stretchClipX : stretchClipY;
@@ -52,8 +52,8 @@ int32_t renderFrame(EffectRecord** record) {
                    boost::bind(clip, record, r.incomingFrame, c, d, &bounds, f.swell, n, packed, p.alphaSubcolor),
                    boost::bind(clip, record, r.outgoingFrame, a, b, &bounds, f.swell, n, packed, p.alphaSubcolor)) &&
                crossDissolve(record, a, c, b, &bounds, format, f.weight, crossDissolveBand) &&
-               pass(record, b, a, &bounds, format, (n >> 2) * 2 + 1) &&
-               pass(record, a, r.outputFrame, &bounds, format, (n >> 1) * 2 + 1);
+               pass(record, b, a, &bounds, format, passLength(n, 2)) &&
+               pass(record, a, r.outputFrame, &bounds, format, passLength(n, 1));
     }
     work.dispose();
     return done ? renderDone : renderFailed;
