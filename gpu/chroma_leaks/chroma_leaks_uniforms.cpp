@@ -1,12 +1,11 @@
 #include "chroma_leaks_uniforms.h"
 
 #include "cubic_blend.h"
+#include "frame_math.h"
 
 #include <cmath>
 
 namespace {
-
-const double pi = 3.14159265358979323846;
 
 // Swell of the light: s = sin(pi T) (sin(pi T / 2) with one source).
 double swell(bool oneSource, float t) {
@@ -36,7 +35,7 @@ Pass1Uniforms pass1Uniforms(bool oneSource, float time, int32_t width, int32_t h
     Pass1Uniforms u;
     const double s = swell(oneSource, time);
     const double w = blurWeight(oneSource, time);
-    const float r = float(width) * pixelAspect / float(height);
+    const float r = screenRatio(width, height, pixelAspect);
     const float g = 5.0f * thick + 1.0f;
     u.time = time;
     u.glowexpansion = {g, g};
@@ -78,7 +77,7 @@ Pass2Uniforms pass2Uniforms(bool oneSource, float time, int32_t width, int32_t h
         const double v = 1.0 - double(rampF);
         u.blend = float(1.0 - 4.0 * v * v * v);
     }
-    const float r = float(width) * pixelAspect / float(height);
+    const float r = screenRatio(width, height, pixelAspect);
     u.screenratio = r;
     const double s = swell(oneSource, time);
     const double w = blurWeight(oneSource, time);

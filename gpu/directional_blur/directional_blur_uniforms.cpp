@@ -1,20 +1,11 @@
 #include "directional_blur_uniforms.h"
 
 #include "cubic_blend.h"
+#include "frame_math.h"
 
 #include <cmath>
 
 namespace {
-
-const double pi = 3.14159265358979323846;
-
-int32_t saturated(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
-}
-
-float screenRatio(int32_t width, int32_t height, float pixelAspect) {
-    return float(width) * pixelAspect / float(height);
-}
 
 // The smear's unit direction: theta = -(angleRadians + pi / 2).
 void smearDirection(float angleRadians, float& s, float& c) {

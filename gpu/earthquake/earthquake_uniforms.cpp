@@ -1,12 +1,8 @@
 #include "earthquake_uniforms.h"
 
+#include "frame_math.h"
+
 #include <cmath>
-
-namespace {
-
-const double pi = 3.14159265358979323846;
-
-}  // namespace
 
 EarthquakeAmounts earthquakeAmounts(const EarthquakeParams& p) {
     return {float(p.wigglePosition) / 100.0f, float(p.wiggleScale) / 100.0f,
@@ -19,7 +15,7 @@ EarthquakeUniforms earthquakeUniforms(int32_t width, int32_t height, float pixel
                                       float rotationAmount, float skewAmount, float balance) {
     EarthquakeUniforms u;
     const double p = progress;
-    const float r = float(width) * pixelAspect / float(height);
+    const float r = screenRatio(width, height, pixelAspect);
     // The shake swells from nothing at the ends to its full strength in the middle.
     const double s = std::sin(pi * p);
     const double v = (double(balance) + 50.0) / 100.0;

@@ -1,10 +1,10 @@
 #include "angled_wipe.h"
 
+#include "frame_math.h"
+
 #include <cmath>
 
 namespace {
-
-const double pi = 3.14159265358979323846;
 
 Vec2 pointAt(float s, float c, double distance) {
     const float x = float(0.5 - double(float(double(s) * distance)));

@@ -1,18 +1,9 @@
 #include "glass_uniforms.h"
 
 #include "angled_wipe.h"
+#include "frame_math.h"
 
 #include <cmath>
-
-namespace {
-
-const double pi = 3.14159265358979323846;
-
-float screenRatio(int32_t width, int32_t height, float pixelAspect) {
-    return float(width) * pixelAspect / float(height);
-}
-
-}  // namespace
 
 GlassValues glassValues(const GlassParams& p) {
     GlassValues v;

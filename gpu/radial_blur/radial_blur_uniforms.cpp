@@ -1,34 +1,19 @@
 #include "radial_blur_uniforms.h"
 
 #include "cubic_blend.h"
+#include "frame_math.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-const double pi = 3.14159265358979323846;
-
-float percent(int64_t word) { return float(word) / 100.0f; }
-
-int32_t saturated(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
-}
-
-float distortion(int32_t width, int32_t height, float pixelAspect) {
-    return float(width) * pixelAspect / float(height);
-}
-
-}  // namespace
-
 RadialValues radialValues(const RadialBlurParams& p) {
     RadialValues v;
-    v.b = percent(p.blurAmount);
-    v.cx = percent(int64_t(p.centerX) + 50);
-    v.cy = percent(int64_t(p.centerY) + 50);
+    v.b = percentOf(p.blurAmount);
+    v.cx = percentOf(int64_t(p.centerX) + 50);
+    v.cy = percentOf(int64_t(p.centerY) + 50);
     v.direction = saturated(-int64_t(p.blurDirection));
     v.k = saturated(1 - int64_t(p.reverseClipB));
-    v.e = percent(p.exposure);
+    v.e = percentOf(p.exposure);
     return v;
 }
 
@@ -47,7 +32,7 @@ RadialPass1Uniforms radialPass1Uniforms(int32_t width, int32_t height, float b, 
     u.rotation_start1 = k == 1 ? float(50 - d) * r1 / 100.0f : r1 * float(d + 50) / 100.0f;
     u.rotationPointX = cx;
     u.rotationPointY = cy;
-    u.distortion = distortion(width, height, pixelAspect);
+    u.distortion = screenRatio(width, height, pixelAspect);
     return u;
 }
 
@@ -61,7 +46,7 @@ RadialPass2Uniforms radialPass2Uniforms(int32_t width, int32_t height, float b, 
     u.rotationPointX = cx;
     u.rotationPointY = cy;
     u.rotation_start1 = u.d_rotation1 * 0.5f;
-    u.distortion = distortion(width, height, pixelAspect);
+    u.distortion = screenRatio(width, height, pixelAspect);
     u.exposure = float(36.0 - double(e * 22.0f) * s * s);
     return u;
 }

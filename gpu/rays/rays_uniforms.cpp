@@ -3,6 +3,7 @@
 #include "angled_wipe.h"
 #include "color_channels.h"
 #include "cubic_blend.h"
+#include "frame_math.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ RaysUniforms raysUniforms(int32_t width, int32_t height, float pixelAspect, floa
     u.border = float(double(f) + 0.001);
     const float x = float((double(p) - 0.5) * 2.0);
     u.master = float(1.0 - double(powf(x, 10.0f)));
-    u.screenratio = float(width) * pixelAspect / float(height);
+    u.screenratio = screenRatio(width, height, pixelAspect);
     u.aspectratio = pixelAspect;
     const WipePoints w = angledWipePoints(a, u.screenratio);
     u.beginpoint = w.begin;

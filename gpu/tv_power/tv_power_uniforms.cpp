@@ -1,12 +1,11 @@
 #include "tv_power_uniforms.h"
 
 #include "color_channels.h"
+#include "frame_math.h"
 
 #include <cmath>
 
 namespace {
-
-const double pi = 3.14159265358979323846;
 
 // (1 - x)^2 formed as 1 - (1 - x^2) of the distance x from the end.
 float squaredRest(double x) { return float(1.0 - (1.0 - x * x)); }

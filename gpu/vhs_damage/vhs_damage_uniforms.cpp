@@ -1,8 +1,8 @@
 #include "vhs_damage_uniforms.h"
 
-namespace {
+#include "frame_math.h"
 
-const double pi = 3.14159265358979323846;
+namespace {
 
 float percent(int32_t word) { return float(double(word) / 100.0); }
 

@@ -1,6 +1,7 @@
 #include "wipe_uniforms.h"
 
 #include "angled_wipe.h"
+#include "frame_math.h"
 
 WipeValues wipeValues(const WipeParams& p) {
     WipeValues v;
@@ -36,7 +37,7 @@ WipeUniforms wipeUniforms(int32_t width, int32_t height, float pixelAspect, floa
     WipeUniforms u;
     u.time = float(1.0 - double(progress));
     u.resolution = {float(width), float(height)};
-    u.ratio = float(width) * pixelAspect / float(height);
+    u.ratio = screenRatio(width, height, pixelAspect);
     u.exposure = exposureValue;
     const WipePoints points = angledWipePoints(angleValue, u.ratio);
     u.beginpoint = points.begin;

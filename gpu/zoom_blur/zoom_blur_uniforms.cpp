@@ -1,6 +1,7 @@
 #include "zoom_blur_uniforms.h"
 
 #include "cubic_blend.h"
+#include "frame_math.h"
 
 #include <windows.h>
 
@@ -10,10 +11,6 @@
 #include <cmath>
 
 namespace {
-
-const double pi = 3.14159265358979323846;
-
-float percent(int64_t word) { return float(word) / 100.0f; }
 
 // Zoom of one clip: 1 + w^2 k, with k = z8 / (8.2 - 7 v) for a shrinking zoom (z8 below 0)
 // and z8 x 1.5 x w for a growing one; w is the clip's distance from its resting end, v the
@@ -36,12 +33,12 @@ int32_t zoomWrapMode(int32_t imageBorder) {
 
 ZoomValues zoomValues(const ZoomBlurParams& p) {
     ZoomValues v;
-    v.cx = percent(int64_t(p.centerX) + 50);
-    v.cy = percent(int64_t(p.centerY) + 50);
-    v.z = percent(p.zoomDirection > 0 ? -int64_t(p.zoomAmount) : int64_t(p.zoomAmount));
-    v.b = percent(p.blurAmount);
-    v.m = percent(50 - int64_t(p.zoomDirection));
-    v.e = percent(p.exposure);
+    v.cx = percentOf(int64_t(p.centerX) + 50);
+    v.cy = percentOf(int64_t(p.centerY) + 50);
+    v.z = percentOf(p.zoomDirection > 0 ? -int64_t(p.zoomAmount) : int64_t(p.zoomAmount));
+    v.b = percentOf(p.blurAmount);
+    v.m = percentOf(50 - int64_t(p.zoomDirection));
+    v.e = percentOf(p.exposure);
     v.invertClipB = p.invertClipB;
     return v;
 }
