@@ -284,17 +284,6 @@ private:
 };
 FramePool* FramePool::pool_ = nullptr;
 
-std::string libraryName(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-const TransitionEntry* listedCpuTransition(const std::string& library) {
-    for (const TransitionEntry& e : transitionList)
-        if (library == e.library && std::strcmp(e.generation, "cpu") == 0) return &e;
-    return nullptr;
-}
-
 // One transition at both sizes and in both formats; false when a render failed.
 bool benchOne(const TransitionEntry& entry, int renders) {
     Plugin plugin(pluginPath(entry.library));
@@ -359,7 +348,7 @@ int bench(int argc, char** argv) {
         const std::string arg = argv[i];
         if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
             renders = std::max(1, std::atoi(arg.c_str()));
-        } else if (const TransitionEntry* e = listedCpuTransition(libraryName(arg))) {
+        } else if (const TransitionEntry* e = listedTransition(arg, "cpu")) {
             entries.push_back(e);
         } else {
             std::fprintf(stderr, "%s is not a CPU transition of the list\n", arg.c_str());

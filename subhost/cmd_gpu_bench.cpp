@@ -157,12 +157,8 @@ double median(std::vector<double> v) {
 // Texture samples per output pixel of a library, from the list of transitions; -1 when it
 // is not a listed GPU transition.
 int samplesOf(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    for (const TransitionEntry& e : transitionList)
-        if (std::strcmp(e.generation, "gpu") == 0 && _stricmp(e.library, file.c_str()) == 0)
-            return e.textureSamples;
-    return -1;
+    const TransitionEntry* e = listedTransition(path, "gpu");
+    return e ? e->textureSamples : -1;
 }
 
 int benchOne(const std::string& path, int frames) {
@@ -223,9 +219,8 @@ int gpuBench(int argc, char** argv) {
     int status = 0, benched = 0;
     for (const TransitionEntry& e : transitionList) {
         if (std::strcmp(e.generation, "gpu") != 0) continue;
-        const std::string path = pluginPath(e.library);
-        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
-        status |= benchOne(path, frames);
+        if (!libraryBuilt(e.library)) continue;
+        status |= benchOne(pluginPath(e.library), frames);
         ++benched;
     }
     if (!benched) std::fprintf(stderr, "no GPU transition is built beside this program\n");

@@ -2,6 +2,10 @@
 // itself with SUBHOST_COMMAND.
 #pragma once
 
+#include <string>
+
+struct TransitionEntry;
+
 namespace subhost {
 
 struct Command {
@@ -13,6 +17,10 @@ struct Command {
 struct CommandRegistrar {
     explicit CommandRegistrar(const Command& command);
 };
+
+// The entry of the list of transitions of `generation` ("cpu" or "gpu") whose library is
+// named by `pathOrName` (a path or a file name, in any case); NULL when there is none.
+const TransitionEntry* listedTransition(const std::string& pathOrName, const char* generation);
 
 }  // namespace subhost
 
