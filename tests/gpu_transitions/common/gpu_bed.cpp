@@ -22,34 +22,14 @@ Frames::Frames(int w, int h, PrPixelFormat format, int padding, subhost::GuardEd
     output.fillSolid(0.5f, 0.25f, 0.75f, 0.5f);
 }
 
-GpuHost::GpuHost(int major, int minor, bool create) : plugin(subhost::pluginPath(underTest.library)) {
-    host.setHostVersion(major, minor);
-    if (create && plugin.loaded()) setup();
-}
-
-std::vector<int32_t> GpuHost::words() {
-    const int32_t* p = host.params();
-    const int n = gpuTransition.recordWords - 1;
-    return p ? std::vector<int32_t>(p, p + n) : std::vector<int32_t>();
-}
-
-void GpuHost::setWords(const std::vector<int32_t>& words) {
-    for (size_t i = 0; i < words.size(); ++i) host.params()[i] = words[i];
-}
+GpuHost::GpuHost(int major, int minor, bool create)
+    : LibraryHost(underTest.library, gpuTransition.title, gpuTransition.recordWords - 1, major,
+                  minor, create) {}
 
 int32_t GpuHost::render(Frames& f, int32_t part, int32_t total) {
     host.setFrames(&f.outgoing, &f.incoming, &f.output);
     host.setProgress(part, total);
     return plugin.call(selectorExecute, host);
-}
-
-int32_t GpuHost::withDialog(const std::function<void(HWND)>& drive) {
-    return subhost::runWithDialog(gpuTransition.title, [&] { return setup(); }, drive);
-}
-
-void settle(HWND dialog) {
-    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    SendMessageA(dialog, WM_NULL, 0, 0);
 }
 
 std::vector<int32_t> builtInRecord() {
