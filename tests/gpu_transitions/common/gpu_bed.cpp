@@ -1,7 +1,7 @@
 #include "gpu_bed.h"
 
 #include "defaults_folder.h"
-#include "dialog_driver.h"
+#include "ends_and_sweep.h"
 #include "sample_pictures.h"
 
 #include <gtest/gtest.h>
@@ -100,16 +100,7 @@ void expectEndsKeptAndMiddleMoved(const std::vector<int32_t>& words) {
 }
 
 float largestSweepStep(GpuHost& g, Frames& f, int steps) {
-    HostFrame previous(f.output.width(), f.output.height(), f.output.format());
-    previous.copyPixelsFrom(f.outgoing);
-    float largest = 0;
-    for (int i = 0; i <= steps; ++i) {
-        if (g.render(f, i, steps) != 0) return 1e9f;
-        const float d = visibleDifference(f.output, previous);
-        if (d > largest) largest = d;
-        previous.copyPixelsFrom(f.output);
-    }
-    return largest;
+    return sweep(g, f, steps, visibleDifference).largestStep;
 }
 
 std::string environment(const char* name) {
