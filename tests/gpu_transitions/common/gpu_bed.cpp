@@ -32,6 +32,14 @@ int32_t GpuHost::render(Frames& f, int32_t part, int32_t total) {
     return plugin.call(selectorExecute, host);
 }
 
+int32_t openAtCorner(GpuHost& g, const std::function<void(HWND)>& drive) {
+    return g.withDialog([&](HWND dialog) {
+        if (!dialog) return;
+        SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        drive(dialog);
+    });
+}
+
 std::vector<int32_t> builtInRecord() {
     std::vector<int32_t> words(size_t(gpuTransition.recordWords), 0);
     fillNewRecord(gpuTransition, false, words.data());

@@ -49,6 +49,11 @@ struct GpuHost : gpushell::LibraryHost {
     int32_t render(Frames& f, int32_t part, int32_t total);
 };
 
+// As GpuHost::withDialog, with the dialog moved to the screen's top-left corner before `drive`
+// runs, clear of the colour picker, which opens centred; `drive` is not run when no dialog
+// showed.
+int32_t openAtCorner(GpuHost& g, const std::function<void(HWND)>& drive);
+
 // Renders a sweep of `steps` + 1 frames from 0 to 1 and returns the largest visible
 // difference between neighbours (the first frame compared with the outgoing clip).
 float largestSweepStep(GpuHost& g, Frames& f, int steps);
