@@ -9,8 +9,6 @@
 
 namespace cputest {
 
-// Replaces the thread starter for one test: counts starts, fails the `failAt`-th one the way
-// an exhausted process does, and counts the bodies that finished.
 class ThreadStarts {
 public:
     explicit ThreadStarts(int failAt = 0) {

@@ -2,6 +2,11 @@
 
 namespace gpushell {
 
+void settle(HWND dialog) {
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageA(dialog, WM_NULL, 0, 0);
+}
+
 void setShift(HWND dialog, bool down) {
     // Key state belongs to a thread's input queue; sharing the dialog thread's queue lets
     // this thread set what GetKeyState answers there.

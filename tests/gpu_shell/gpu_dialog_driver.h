@@ -1,7 +1,7 @@
 // Driving a GPU settings dialog beyond what the shared dialog driver does: the Shift key as
 // the dialog's thread sees it, mouse messages to the dialog itself (the dial is a plain
 // static, so the dialog receives its clicks), a real drag of a scroll bar's thumb, and a
-// watch on a control's text while the dialog's thread is busy.
+// watch on a control's text while the dialog's thread is busy, and a pause for pending paints.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,9 @@
 #include <boost/thread.hpp>
 
 namespace gpushell {
+
+// Lets a dialog's thread paint what is pending, so read-outs are current.
+void settle(HWND dialog);
 
 // Holds Shift down (or lets it go) for the thread that runs `dialog`.
 void setShift(HWND dialog, bool down);

@@ -18,6 +18,10 @@ LRESULT comboSelection(HWND dialog, int id) {
     return SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
 }
 
+bool checked(HWND dialog, int id) {
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 std::string dialReadout(HWND dialog) {
     settle(dialog);
     return subhost::itemText(dialog, AngleReadout);

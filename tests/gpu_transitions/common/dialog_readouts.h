@@ -16,6 +16,9 @@ std::vector<std::string> sliders(HWND dialog, std::initializer_list<int> ids);
 // The selected item of a combo box.
 LRESULT comboSelection(HWND dialog, int id);
 
+// Whether a check box is ticked.
+bool checked(HWND dialog, int id);
+
 // The angle dial's read-out, once the dialog's thread has painted what is pending.
 std::string dialReadout(HWND dialog);
 

@@ -10,14 +10,18 @@ namespace gpubed {
 // should show (outgoing, then incoming), in 8-bit steps.
 float endSteps(GpuHost& g, Frames& f);
 
+// A difference between two frames, 0..1: meanDifference or visibleDifference.
+using FrameDifference = float (*)(const subhost::HostFrame& a, const subhost::HostFrame& b);
+
 struct SweepMeasure {
-    float largestStep = 0;  // largest mean difference between neighbouring frames, 0..1
-    float firstFrame = 0;   // mean difference of frame 1 from the outgoing clip
-    float lastFrame = 0;    // mean difference of frame count - 1 from the incoming clip
+    float largestStep = 0;  // largest difference between neighbouring frames, 0..1 (1e9 when a
+                            // render failed)
+    float firstFrame = 0;   // difference of frame 1 from the outgoing clip
+    float lastFrame = 0;    // difference of frame count - 1 from the incoming clip
 };
 
 // Renders frames 0..count of the transition into `f.output` (frame 0 compared with the
-// outgoing clip).
-SweepMeasure sweep(GpuHost& g, Frames& f, int count);
+// outgoing clip), telling frames apart by `measure`.
+SweepMeasure sweep(GpuHost& g, Frames& f, int count, FrameDifference measure = meanDifference);
 
 }  // namespace gpubed

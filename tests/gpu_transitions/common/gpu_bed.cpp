@@ -1,7 +1,7 @@
 #include "gpu_bed.h"
 
 #include "defaults_folder.h"
-#include "dialog_driver.h"
+#include "ends_and_sweep.h"
 #include "sample_pictures.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +22,9 @@ Frames::Frames(int w, int h, PrPixelFormat format, int padding, subhost::GuardEd
     output.fillSolid(0.5f, 0.25f, 0.75f, 0.5f);
 }
 
-GpuHost::GpuHost(int major, int minor, bool create) : plugin(subhost::pluginPath(underTest.library)) {
-    host.setHostVersion(major, minor);
-    if (create && plugin.loaded()) setup();
-}
-
-std::vector<int32_t> GpuHost::words() {
-    const int32_t* p = host.params();
-    const int n = gpuTransition.recordWords - 1;
-    return p ? std::vector<int32_t>(p, p + n) : std::vector<int32_t>();
-}
-
-void GpuHost::setWords(const std::vector<int32_t>& words) {
-    for (size_t i = 0; i < words.size(); ++i) host.params()[i] = words[i];
-}
+GpuHost::GpuHost(int major, int minor, bool create)
+    : LibraryHost(underTest.library, gpuTransition.title, gpuTransition.recordWords - 1, major,
+                  minor, create) {}
 
 int32_t GpuHost::render(Frames& f, int32_t part, int32_t total) {
     host.setFrames(&f.outgoing, &f.incoming, &f.output);
@@ -43,13 +32,12 @@ int32_t GpuHost::render(Frames& f, int32_t part, int32_t total) {
     return plugin.call(selectorExecute, host);
 }
 
-int32_t GpuHost::withDialog(const std::function<void(HWND)>& drive) {
-    return subhost::runWithDialog(gpuTransition.title, [&] { return setup(); }, drive);
-}
-
-void settle(HWND dialog) {
-    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    SendMessageA(dialog, WM_NULL, 0, 0);
+int32_t openAtCorner(GpuHost& g, const std::function<void(HWND)>& drive) {
+    return g.withDialog([&](HWND dialog) {
+        if (!dialog) return;
+        SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        drive(dialog);
+    });
 }
 
 std::vector<int32_t> builtInRecord() {
@@ -120,16 +108,7 @@ void expectEndsKeptAndMiddleMoved(const std::vector<int32_t>& words) {
 }
 
 float largestSweepStep(GpuHost& g, Frames& f, int steps) {
-    HostFrame previous(f.output.width(), f.output.height(), f.output.format());
-    previous.copyPixelsFrom(f.outgoing);
-    float largest = 0;
-    for (int i = 0; i <= steps; ++i) {
-        if (g.render(f, i, steps) != 0) return 1e9f;
-        const float d = visibleDifference(f.output, previous);
-        if (d > largest) largest = d;
-        previous.copyPixelsFrom(f.output);
-    }
-    return largest;
+    return sweep(g, f, steps, visibleDifference).largestStep;
 }
 
 std::string environment(const char* name) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "frame_measures.h"
+#include "gpu_dialog_driver.h"
 #include "gpu_transition.h"
+#include "library_host.h"
 #include "render_error.h"
 #include "substitute_host.h"
 
@@ -39,29 +41,25 @@ struct Frames {
 };
 
 // The transition's built library under a substitute host of the given version; unless
-// `create` is false, the first setup call has made the record.
-struct GpuHost {
+// `create` is false, the first setup call has made the record. `words` reads the record's
+// words without its last one (what the defaults file holds).
+struct GpuHost : gpushell::LibraryHost {
     explicit GpuHost(int major = 24, int minor = 0, bool create = true);
-    subhost::Host host;
-    subhost::Plugin plugin;
-
-    int32_t setup() { return plugin.call(selectorSetup, host); }
-    // The record's words without its last one (what the defaults file holds).
-    std::vector<int32_t> words();
-    void setWords(const std::vector<int32_t>& words);
     // Renders part / total of the transition into `f.output`; what execute returned.
     int32_t render(Frames& f, int32_t part, int32_t total);
-    // Opens the dialog with a further setup call and runs `drive` on it from another thread
-    // (NULL when no dialog showed); what setup returned.
-    int32_t withDialog(const std::function<void(HWND)>& drive);
 };
+
+// As GpuHost::withDialog, with the dialog moved to the screen's top-left corner before `drive`
+// runs, clear of the colour picker, which opens centred; `drive` is not run when no dialog
+// showed.
+int32_t openAtCorner(GpuHost& g, const std::function<void(HWND)>& drive);
 
 // Renders a sweep of `steps` + 1 frames from 0 to 1 and returns the largest visible
 // difference between neighbours (the first frame compared with the outgoing clip).
 float largestSweepStep(GpuHost& g, Frames& f, int steps);
 
 // Lets a dialog's thread paint what is pending, so read-outs are current.
-void settle(HWND dialog);
+using gpushell::settle;
 
 // The record words a first setup makes without a defaults file, without the last word.
 std::vector<int32_t> builtInRecord();

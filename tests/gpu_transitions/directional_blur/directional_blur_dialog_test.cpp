@@ -17,8 +17,6 @@ using gpushell::DefaultsFolder;
 
 namespace {
 
-bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 TEST(DirectionalBlurDialog, TopSliderIsTheExposureAndResetPutsTheDialBack) {
     DefaultsFolder folder(680, 0, gpuTransition.defaultsFileName);
     folder.createVersionFolder();
@@ -31,7 +29,7 @@ TEST(DirectionalBlurDialog, TopSliderIsTheExposureAndResetPutsTheDialBack) {
         ASSERT_NE(nullptr, dialog);
         shown = sliders(dialog, {301, 302, 303});
         angle = dialReadout(dialog);
-        box = checked(dialog);
+        box = checked(dialog, 401);
         clickItem(dialog, IDOK);
     }));
     EXPECT_EQ(std::vector<std::string>({"70/70", "50/50", "50/50"}), shown);

@@ -16,8 +16,6 @@ using gpushell::DefaultsFolder;
 
 namespace {
 
-bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 TEST(RadialBlurDialog, ShowsTheRecordResetsAndSetsAsDefault) {
     DefaultsFolder folder(670, 0, gpuTransition.defaultsFileName);
     folder.createVersionFolder();
@@ -28,7 +26,7 @@ TEST(RadialBlurDialog, ShowsTheRecordResetsAndSetsAsDefault) {
     EXPECT_EQ(0, r.withDialog([&](HWND dialog) {
         ASSERT_NE(nullptr, dialog);
         shown = sliders(dialog, {301, 302, 303, 304, 305});
-        box = checked(dialog);
+        box = checked(dialog, 401);
         for (int i = 0; i < 11; ++i) scrollItem(dialog, 305, SB_PAGELEFT);
         clickItem(dialog, 160);
         clickItem(dialog, 161);

@@ -20,14 +20,6 @@ namespace {
 
 const int glowChip = 178;
 
-int32_t openAtCorner(GpuHost& g, const std::function<void(HWND)>& drive) {
-    return g.withDialog([&](HWND dialog) {
-        if (!dialog) return;
-        SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        drive(dialog);
-    });
-}
-
 TEST(RaysDialog, ShowsTheRecordAndResetsToTheBuiltInValues) {
     GpuHost g(701);
     ASSERT_TRUE(g.plugin.loaded()) << g.plugin.error();

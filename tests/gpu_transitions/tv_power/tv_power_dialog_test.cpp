@@ -18,15 +18,6 @@ namespace {
 
 const int footageChip = 178, ghostChip = 179, retraceChip = 180, burnChip = 181;
 
-// The dialog moved to the screen's top-left corner, clear of the picker, which opens centred.
-int32_t openAtCorner(GpuHost& g, const std::function<void(HWND)>& drive) {
-    return g.withDialog([&](HWND dialog) {
-        if (!dialog) return;
-        SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        drive(dialog);
-    });
-}
-
 TEST(TvPowerDialog, PickedColourShowsAndReachesTheRecordOnlyThroughOk) {
     GpuHost g(601);
     ASSERT_TRUE(g.plugin.loaded()) << g.plugin.error();

@@ -4,6 +4,7 @@
 // default" right after Reset. Host versions of their own (17xx).
 #include "defaults_folder.h"
 #include "dialog_driver.h"
+#include "dialog_readouts.h"
 #include "gpu_bed.h"
 #include "settings_dialog.h"
 
@@ -11,17 +12,12 @@
 
 using namespace gpubed;
 using subhost::clickItem;
-using subhost::itemText;
-using subhost::scrollPos;
 
 namespace {
 
 // Sliders 301..309 as "position/text".
 std::vector<std::string> shown(HWND dialog) {
-    std::vector<std::string> out;
-    for (int id = 301; id <= 309; ++id)
-        out.push_back(std::to_string(scrollPos(dialog, id)) + "/" + itemText(dialog, id - 100));
-    return out;
+    return sliders(dialog, {301, 302, 303, 304, 305, 306, 307, 308, 309});
 }
 
 const std::vector<std::string> builtIn = {"50/50", "100/100", "50/50", "65/65", "40/40",

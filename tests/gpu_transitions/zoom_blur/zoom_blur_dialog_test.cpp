@@ -16,8 +16,6 @@ using gpushell::DefaultsFolder;
 
 namespace {
 
-bool checked(HWND dialog) { return SendDlgItemMessageA(dialog, 401, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 TEST(ZoomBlurDialog, ShowsTheRecordResetsAndKeepsAnOutOfListBorder) {
     GpuHost z(660, 0);
     std::vector<std::string> shown;
@@ -26,7 +24,7 @@ TEST(ZoomBlurDialog, ShowsTheRecordResetsAndKeepsAnOutOfListBorder) {
     EXPECT_EQ(0, z.withDialog([&](HWND dialog) {
         ASSERT_NE(nullptr, dialog);
         shown = sliders(dialog, {301, 302, 303, 304, 306, 305});
-        box = checked(dialog);
+        box = checked(dialog, 401);
         border = comboSelection(dialog, 411);
         clickItem(dialog, 161);  // Reset
         clickItem(dialog, IDOK);
@@ -43,7 +41,7 @@ TEST(ZoomBlurDialog, ShowsTheRecordResetsAndKeepsAnOutOfListBorder) {
     EXPECT_EQ(0, z.withDialog([&](HWND dialog) {
         ASSERT_NE(nullptr, dialog);
         border = comboSelection(dialog, 411);
-        box = checked(dialog);
+        box = checked(dialog, 401);
         scrollItem(dialog, 306, SB_LINELEFT);
         clickItem(dialog, IDOK);
     }));
