@@ -44,8 +44,11 @@ TEST(VhsDamageLook, DamageBuildsToTheCutAndFadesWithoutAJump) {
         step[i] = meanDifference(f.output, previous);
         previous.copyPixelsFrom(f.output);
     }
-    for (int i = 0; i <= count; ++i)
-        if (i <= 12 || i >= 36) EXPECT_EQ(0.0f, damage[i]) << i;
+    for (int i = 0; i <= count; ++i) {
+        if (i <= 12 || i >= 36) {
+            EXPECT_EQ(0.0f, damage[i]) << i;
+        }
+    }
     for (int i = 14; i < cut; ++i) EXPECT_GE(damage[i], damage[i - 1] - 0.005f) << i;
     EXPECT_GT(damage[cut - 1], 0.1f);
     EXPECT_GT(damage[cut], 0.3f);
