@@ -11,6 +11,14 @@
 
 namespace gpubed {
 
+const TransitionEntry& entryUnderTest() {
+    for (const TransitionEntry& e : transitionList)
+        if (std::strcmp(e.library, libraryUnderTest) == 0) return e;
+    static const TransitionEntry none = {"", "", "", "", "", {0, 0}, "", "", false, 0};
+    ADD_FAILURE() << libraryUnderTest << " is not on the list of transitions";
+    return none;
+}
+
 using subhost::HostFrame;
 
 Frames::Frames(int w, int h, PrPixelFormat format, int padding, subhost::GuardEdge edge)
@@ -23,7 +31,7 @@ Frames::Frames(int w, int h, PrPixelFormat format, int padding, subhost::GuardEd
 }
 
 GpuHost::GpuHost(int major, int minor, bool create)
-    : LibraryHost(underTest.library, gpuTransition.title, gpuTransition.recordWords - 1, major,
+    : LibraryHost(libraryUnderTest, gpuTransition.title, gpuTransition.recordWords - 1, major,
                   minor, create) {}
 
 int32_t GpuHost::render(Frames& f, int32_t part, int32_t total) {

@@ -11,6 +11,7 @@
 #include "library_host.h"
 #include "render_error.h"
 #include "substitute_host.h"
+#include "transition_list.h"
 
 #include <windows.h>
 
@@ -21,15 +22,10 @@
 
 namespace gpubed {
 
-// The transition's row of transitions.cmake; generated for each test program.
-struct TransitionUnderTest {
-    const char* folder;
-    const char* library;
-    const char* name;
-    const char* matchName;
-    const char* description;
-};
-extern const TransitionUnderTest underTest;
+// The library of the transition a test program is about; generated for each test program.
+extern const char* const libraryUnderTest;
+// Its entry in the list of transitions (transitions.cmake).
+const TransitionEntry& entryUnderTest();
 
 // Outgoing, incoming and output frames of one size and format between guard pages, the clips
 // painted with the substitute host's sample clips and the output with a colour no render

@@ -21,10 +21,11 @@ TEST(GpuLibrary, PropertyListNamesTheTransition) {
     const subhost::PiplInfo p = subhost::decodePipl(g.plugin.piplBytes());
     ASSERT_TRUE(p.valid) << p.error;
     EXPECT_EQ(0x53504658u, p.kind);  // 'SPFX'
-    EXPECT_EQ(underTest.name, p.name);
-    EXPECT_EQ(underTest.matchName, p.matchName);
+    const TransitionEntry& e = entryUnderTest();
+    EXPECT_EQ(e.name, p.name);
+    EXPECT_EQ(e.matchName, p.matchName);
     EXPECT_EQ("Brindlewox II", p.category);
-    EXPECT_EQ(underTest.description, p.description);
+    EXPECT_EQ(e.description, p.description);
     const std::vector<uint8_t> options = {1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(options, p.options);
 }
