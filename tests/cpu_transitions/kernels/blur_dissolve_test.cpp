@@ -6,6 +6,7 @@
 
 #include "box_blur.h"
 #include "cpu_fixture.h"
+#include "in_process.h"
 #include "thread_starts.h"
 #include "window_ramp.h"
 
@@ -62,15 +63,10 @@ TEST(BlurDissolveKernels, WindowsOfTheSetLengthAroundTheMiddle) {
     EXPECT_EQ(1.0f, windowRamp(0.51f, 0.0f));
 }
 
-struct InProcess {
-    Host host;
-    Clips clips;
-    explicit InProcess(PrPixelFormat format) : clips(11, 7, format) {
-        giveParams(host, defaults);
-        clips.attach(host);
-        host.setProgress(45, 100);
-    }
-    int32_t render() { return blur_dissolve::renderFrame(host.recordHandle()); }
+// The render at the defaults, 45% through.
+struct InProcess : renderbed::InProcess {
+    explicit InProcess(PrPixelFormat format)
+        : renderbed::InProcess(blur_dissolve::renderFrame, defaults, format, 45) {}
 };
 
 int threadStartsOfOneRender(PrPixelFormat format) {

@@ -5,6 +5,7 @@
 #include "copy_machine_params.h"
 #include "copy_machine_render.h"
 #include "cpu_fixture.h"
+#include "in_process.h"
 #include "thread_starts.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +51,11 @@ LONG ThreadOverlap::holdFrom_ = 0;
 volatile LONG ThreadOverlap::starts_ = 0, ThreadOverlap::live_ = 0, ThreadOverlap::peak_ = 0;
 
 int32_t renderOnce(PrPixelFormat format, uint8_t bits = 0x01) {
-    Host host;
-    giveParams(host, copyMachineDefaults);
-    host.record()->directionBits = bits;
-    Clips clips(19, 9, format, 19 * int(bytesPerPixel(format)) + rowPaddingBytes);
-    clips.attach(host);
-    host.setProgress(40, 100);
-    const int32_t result = copy_machine::renderFrame(host.recordHandle());
-    EXPECT_TRUE(balanced(host));
-    EXPECT_TRUE(clips.output.paddingIntact());
+    renderbed::InProcess r(copy_machine::renderFrame, copyMachineDefaults, format, 40, bits,
+                           {19, 9, rowPaddingBytes});
+    const int32_t result = r.render();
+    EXPECT_TRUE(balanced(r.host));
+    EXPECT_TRUE(r.clips.output.paddingIntact());
     return result;
 }
 
