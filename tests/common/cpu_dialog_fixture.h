@@ -4,6 +4,7 @@
 // colour pickers, which open in the middle, and of other tests' dialogs.
 #pragma once
 
+#include "dialog_driver.h"
 #include "shell_test_util.h"
 #include "substitute_host.h"
 
@@ -51,5 +52,23 @@ private:
     std::string caption_;
     int wordCount_;
 };
+
+// What a slider shows: its range, its position and the value text beside it (the item 100
+// below the slider).
+struct SliderShows {
+    int id, minimum, maximum, position;
+    const char* text;
+};
+
+inline void expectSliders(HWND dialog, const std::vector<SliderShows>& sliders) {
+    for (const SliderShows& s : sliders) {
+        int lo = 0, hi = 0;
+        GetScrollRange(GetDlgItem(dialog, s.id), SB_CTL, &lo, &hi);
+        EXPECT_EQ(s.minimum, lo) << s.id;
+        EXPECT_EQ(s.maximum, hi) << s.id;
+        EXPECT_EQ(s.position, subhost::scrollPos(dialog, s.id)) << s.id;
+        EXPECT_EQ(s.text, subhost::itemText(dialog, s.id - 100)) << s.id;
+    }
+}
 
 }  // namespace cputest

@@ -22,6 +22,9 @@ using namespace subhost;
 inline void giveParams(Host& host, std::initializer_list<int32_t> words) {
     host.giveParams(words.begin(), words.size());
 }
+inline void giveParams(Host& host, const std::vector<int32_t>& words) {
+    host.giveParams(words.data(), words.size());
+}
 template <class Params>
 inline void giveParams(Host& host, const Params& p) {
     static_assert(sizeof p % 4 == 0, "a record of int32 words");
@@ -111,6 +114,45 @@ inline ::testing::AssertionResult balanced(const Host& host) {
     std::string why;
     if (host.balanced(&why) && host.liveCreatedFrames() == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << why << host.liveCreatedFrames() << " frames live";
+}
+
+// One frame through `host`, which holds its record already, as the host renders it: the frames
+// attached, the progress and the direction bits set, the render called. What it answers.
+inline int32_t executeFrame(Plugin& plugin, Host& host, HostFrame& outgoing, HostFrame& incoming,
+                            HostFrame& output, int32_t numerator, int32_t denominator = 100,
+                            uint8_t directionBits = 0) {
+    host.setFrames(&outgoing, &incoming, &output);
+    host.setProgress(numerator, denominator);
+    host.record()->directionBits = directionBits;
+    return plugin.call(selectorExecute, host);
+}
+
+// The same, with the checks every render must pass: every suite and work frame handed back,
+// the output's row padding untouched.
+inline int32_t renderChecked(Plugin& plugin, Host& host, HostFrame& outgoing, HostFrame& incoming,
+                             HostFrame& output, int32_t numerator, int32_t denominator = 100,
+                             uint8_t directionBits = 0) {
+    const int32_t result = executeFrame(plugin, host, outgoing, incoming, output, numerator,
+                                        denominator, directionBits);
+    EXPECT_TRUE(balanced(host));
+    EXPECT_TRUE(output.paddingIntact());
+    return result;
+}
+
+// One checked frame on a fresh host whose record holds `words` (the words themselves or a
+// parameter record).
+template <class Words>
+int32_t render(Plugin& plugin, const Words& words, HostFrame& outgoing, HostFrame& incoming,
+               HostFrame& output, int32_t numerator, int32_t denominator = 100, uint8_t directionBits = 0) {
+    Host host;
+    giveParams(host, words);
+    return renderChecked(plugin, host, outgoing, incoming, output, numerator, denominator, directionBits);
+}
+template <class Words>
+int32_t render(Plugin& plugin, const Words& words, Clips& clips, int32_t numerator,
+               int32_t denominator = 100, uint8_t directionBits = 0) {
+    return render(plugin, words, clips.outgoing, clips.incoming, clips.output, numerator,
+                  denominator, directionBits);
 }
 
 // Frame sizes small enough for a test and awkward enough to catch band and padding faults:

@@ -19,15 +19,8 @@ struct Rendered {
     int32_t result;
     Rendered(Plugin& plugin, PrPixelFormat format, int numerator,
              std::initializer_list<int32_t> words = {12, 12, 1, 100, 60, 0})
-        : clips(13, 9, format, 13 * int(bytesPerPixel(format)) + rowPaddingBytes) {
-        Host host;
-        giveParams(host, words);
-        clips.attach(host);
-        host.setProgress(numerator, 100);
-        result = plugin.call(selectorExecute, host);
-        EXPECT_TRUE(balanced(host));
-        EXPECT_TRUE(clips.output.paddingIntact());
-    }
+        : clips(13, 9, format, 13 * int(bytesPerPixel(format)) + rowPaddingBytes),
+          result(render(plugin, words, clips, numerator)) {}
 };
 
 // What a clip becomes at an end of the transition: in float its transparent pixels take the

@@ -1,6 +1,6 @@
 // Shared pieces of the end-to-end tests of Burn Alpha, Flash and Blur to Color: each
-// transition's library and default record, renders through the substitute host that check
-// every suite and frame came back, and pixel expectations.
+// transition's library and default record, and pixel expectations (the renders are
+// cputest::render's).
 #pragma once
 
 #include "cpu_fixture.h"
@@ -27,24 +27,6 @@ const Transition burnAlpha = {"Ombrix_Burn_Alpha.prm", {4, 12, 6, 0, 0, 0, 0}, 1
 const Transition flash = {"Ombrix_Flash.prm", {4, 30, 50, 0, 0}, 100};
 const Transition blurToColor = {"Ombrix_Blur_To_Color.prm", {20, 75, 0, 100, 0, 0}, 0};
 const Transition* const all[] = {&burnAlpha, &flash, &blurToColor};
-
-inline void giveWords(Host& host, const std::vector<int32_t>& words) {
-    host.giveParams(words.data(), words.size());
-}
-
-// Renders into `out` and checks that every suite and frame came back and the output's row
-// padding is intact.
-inline int32_t render(Plugin& plugin, const std::vector<int32_t>& params, HostFrame& outgoing,
-               HostFrame& incoming, HostFrame& out, int32_t numerator, int32_t denominator = 100) {
-    Host host;
-    giveWords(host, params);
-    host.setFrames(&outgoing, &incoming, &out);
-    host.setProgress(numerator, denominator);
-    const int32_t result = plugin.call(selectorExecute, host);
-    EXPECT_TRUE(balanced(host));
-    EXPECT_TRUE(out.paddingIntact());
-    return result;
-}
 
 inline const float eightBitStep = 1.01f / 255.0f;
 

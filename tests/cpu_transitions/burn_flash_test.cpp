@@ -33,10 +33,8 @@ TEST(BurnFlashShell, AnUnsupportedFormatIsLeftUntouchedWithEachTransitionsResult
             out.fillSolid(0.2f, 0.4f, 0.6f, 0.8f);
             const std::vector<uint8_t> before = out.packedBytes();
             Host host;
-            giveWords(host, t->defaults);
-            host.setFrames(&outgoing, &incoming, &out);
-            host.setProgress(40, 100);
-            EXPECT_EQ(t->unsupportedResult, plugin.call(selectorExecute, host)) << t->library;
+            giveParams(host, t->defaults);
+            EXPECT_EQ(t->unsupportedResult, executeFrame(plugin, host, outgoing, incoming, out, 40)) << t->library;
             EXPECT_EQ(before, out.packedBytes()) << t->library;
             EXPECT_TRUE(balanced(host)) << t->library;
         }
@@ -51,7 +49,7 @@ TEST(BurnFlashShell, AnOperationThatCannotRunFailsTheRender) {
         for (PrPixelFormat format : {eightBit, floatBgra})
             for (int failAt : {2, 4, 7}) {
                 Host host;
-                giveWords(host, t->defaults);
+                giveParams(host, t->defaults);
                 Clips clips(11, 9, format);
                 clips.attach(host);
                 host.setProgress(30, 100);

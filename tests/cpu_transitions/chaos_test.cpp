@@ -19,7 +19,7 @@ protected:
     Plugin plugin{pluginPath("Ombrix_Chaos.prm")};
     void SetUp() override { ASSERT_TRUE(plugin.loaded()) << plugin.error(); }
     int32_t renderAt(Clips& clips, const ChaosParams& p, int numerator, int denominator = 100) {
-        return render(plugin, clips, Render{wordsOf(p), numerator, denominator});
+        return render(plugin, p, clips, numerator, denominator);
     }
 };
 

@@ -38,15 +38,7 @@ protected:
 
     int32_t render(HostFrame& outgoing, HostFrame& incoming, HostFrame& out, int32_t numerator,
                    const CopyMachineParams& p = copyMachineDefaults, uint8_t bits = 0) {
-        Host host;
-        giveParams(host, p);
-        host.record()->directionBits = bits;
-        host.setFrames(&outgoing, &incoming, &out);
-        host.setProgress(numerator, 100);
-        const int32_t result = plugin.call(selectorExecute, host);
-        EXPECT_TRUE(balanced(host));
-        EXPECT_TRUE(out.paddingIntact());
-        return result;
+        return cputest::render(plugin, p, outgoing, incoming, out, numerator, 100, bits);
     }
 };
 

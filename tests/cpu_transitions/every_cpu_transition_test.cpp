@@ -90,13 +90,9 @@ struct Render {
                 s.width * int(bytesPerPixel(format)) + rowPaddingBytes, edge) {
         Host host;
         host.setCreatedFramePadding(rowPaddingBytes);
-        host.setProgress(numerator, 100);
-        clips.attach(host);
         plugin.call(selectorSetup, host);
         if (prepare) prepare(host);
-        result = plugin.call(selectorExecute, host);
-        EXPECT_TRUE(balanced(host));
-        EXPECT_TRUE(clips.output.paddingIntact());
+        result = renderChecked(plugin, host, clips.outgoing, clips.incoming, clips.output, numerator);
     }
 };
 

@@ -21,12 +21,10 @@ struct Render {
 Render render(Plugin& plugin, Clips& clips, const std::vector<int32_t>& words, int32_t numerator,
               int32_t denominator, uint8_t direction) {
     Host host;
-    host.giveParams(words.data(), words.size());
-    clips.attach(host);
-    host.setProgress(numerator, denominator);
-    host.record()->directionBits = direction;
+    giveParams(host, words);
     Render r;
-    r.result = plugin.call(selectorExecute, host);
+    r.result = executeFrame(plugin, host, clips.outgoing, clips.incoming, clips.output, numerator,
+                            denominator, direction);
     r.balanced = bool(cputest::balanced(host));
     r.paddingIntact = clips.output.paddingIntact();
     r.framesCreated = host.counters().framesCreated;

@@ -22,7 +22,7 @@ protected:
     Plugin plugin{pluginPath("Ombrix_Stretch.prm")};
     void SetUp() override { ASSERT_TRUE(plugin.loaded()) << plugin.error(); }
     int32_t renderAt(Clips& clips, const StretchParams& p, int numerator, uint8_t bits = alongX) {
-        return render(plugin, clips, Render{wordsOf(p), numerator, 100, bits});
+        return render(plugin, p, clips, numerator, 100, bits);
     }
 };
 

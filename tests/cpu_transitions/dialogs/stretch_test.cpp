@@ -1,16 +1,27 @@
 // Stretch's settings dialog under Wine: each slider on its record word with its range and
 // value text, the moves clamped to the ranges, OK storing every slider and leaving the colour.
-#include "slider_dialog.h"
+#include "cpu_dialog_fixture.h"
+#include "dialog_driver.h"
 
-using namespace dialogtest;
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace cputest;
+using namespace subhost;
 
 namespace {
 
-TEST(StretchDialog, SlidersShowAndStoreTheirWords) {
+class StretchDialog : public CpuDialogTest {
+protected:
+    StretchDialog() : CpuDialogTest("Ombrix_Stretch.prm", "Ombrix Stretch", 5) {}
+};
+
+TEST_F(StretchDialog, SlidersShowAndStoreTheirWords) {
     // blurAmount, dissolveLength, zoom, centerOfZoom, alphaSubcolor
-    SliderDialog d("Ombrix_Stretch.prm", "Ombrix Stretch", {30, 60, 85, -10, 0x123456});
+    setWords({30, 60, 85, -10, 0x123456});
     bool shown = false;
-    const int32_t result = d.run(
+    const int32_t result = run(
         [&](HWND dialog) {
             expectSliders(dialog, {{301, 0, 250, 85, "85"}, {302, -50, 50, -10, "-10"},
                                    {303, 0, 100, 30, "30"}, {304, 20, 100, 60, "60"}});
@@ -23,7 +34,7 @@ TEST(StretchDialog, SlidersShowAndStoreTheirWords) {
         &shown);
     EXPECT_TRUE(shown);
     EXPECT_EQ(0, result);
-    EXPECT_EQ((std::vector<int32_t>{30, 20, 0, -11, 0x123456}), d.words());
+    EXPECT_EQ((std::vector<int32_t>{30, 20, 0, -11, 0x123456}), words());
 }
 
 }  // namespace

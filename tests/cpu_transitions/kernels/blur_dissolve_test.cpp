@@ -6,12 +6,12 @@
 
 #include "box_blur.h"
 #include "cpu_fixture.h"
+#include "in_process.h"
 #include "thread_starts.h"
 #include "window_ramp.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 
 using namespace cputest;
@@ -62,15 +62,10 @@ TEST(BlurDissolveKernels, WindowsOfTheSetLengthAroundTheMiddle) {
     EXPECT_EQ(1.0f, windowRamp(0.51f, 0.0f));
 }
 
-struct InProcess {
-    Host host;
-    Clips clips;
-    explicit InProcess(PrPixelFormat format) : clips(11, 7, format) {
-        giveParams(host, defaults);
-        clips.attach(host);
-        host.setProgress(45, 100);
-    }
-    int32_t render() { return blur_dissolve::renderFrame(host.recordHandle()); }
+// The render at the defaults, 45% through.
+struct InProcess : renderbed::InProcess {
+    explicit InProcess(PrPixelFormat format)
+        : renderbed::InProcess(blur_dissolve::renderFrame, defaults, format, 45) {}
 };
 
 int threadStartsOfOneRender(PrPixelFormat format) {
@@ -123,43 +118,16 @@ TEST(BlurDissolveRender, ASuiteLostAnywhereEndsTheRenderWith100) {
     }
 }
 
-// Starts every thread as the framework does, but holds each thread that the render starts
-// from its own thread (a clip's chain step) until a second one runs beside it, for at most a
-// second: a render that prepared the clips one after the other would never see two.
-class SideBySide {
-public:
-    explicit SideBySide(DWORD renderThread) {
-        renderThread_ = renderThread;
-        running_ = 0;
-        most_ = 0;
-        previous_ = startBandThread;
-        startBandThread = &start;
-    }
-    ~SideBySide() { startBandThread = previous_; }
-    static int most() { return most_; }
-
-private:
-    static boost::thread start(const BandBody& body) {
-        if (GetCurrentThreadId() != renderThread_) return boost::thread(body);
-        return boost::thread([body] {
-            const int now = ++running_;
-            for (int most = most_; now > most && !most_.compare_exchange_weak(most, now);) {}
-            for (int i = 0; i < 100 && running_ < 2; ++i) Sleep(10);
-            body();
-            --running_;
-        });
-    }
-    static inline DWORD renderThread_;
-    static inline std::atomic<int> running_, most_;
-    boost::thread (*previous_)(const BandBody&);
-};
-
 TEST(BlurDissolveRender, BothClipsArePreparedOnTwoThreadsAtOnce) {
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
         InProcess r(format);
-        SideBySide watch(GetCurrentThreadId());
+        // Each thread the render starts from its own thread (a clip's chain step) is held
+        // until a second one runs beside it, for at most a second: a render that prepared the
+        // clips one after the other would never see two.
+        const DWORD renderThread = GetCurrentThreadId();
+        HeldStarts watch([renderThread](int) { return GetCurrentThreadId() == renderThread; }, 2, 1000);
         EXPECT_EQ(0, r.render());
-        EXPECT_EQ(2, SideBySide::most()) << std::hex << format;
+        EXPECT_EQ(2, HeldStarts::most()) << std::hex << format;
         EXPECT_TRUE(balanced(r.host));
     }
 }

@@ -262,7 +262,7 @@ TEST(ChaosChain, BothRoadsRenderTheChainOfTheirKernels) {
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
         for (const Case& c : cases) {
             Clips clips(23, 17, format, format == PixelFormatBgra8 ? 23 * 4 + 12 : 23 * 16 + 32);
-            ASSERT_EQ(0, render(plugin, clips, Render{wordsOf(c.p), c.numerator})) << c.what;
+            ASSERT_EQ(0, render(plugin, c.p, clips, c.numerator)) << c.what;
             expectReference(clips.output, chaosReference(clips.outgoing, clips.incoming, c.p, c.numerator / 100.0f), c.what);
         }
     // The first frame is the table's: the incoming clip over its own zoom, mixed in almost fully.

@@ -5,60 +5,21 @@
 #include "copy_machine_params.h"
 #include "copy_machine_render.h"
 #include "cpu_fixture.h"
+#include "in_process.h"
 #include "thread_starts.h"
 
 #include <gtest/gtest.h>
-
-#include <windows.h>
 
 using namespace cputest;
 
 namespace {
 
-// Holds the bodies of thread starts [holdFrom, holdFrom + 8) until all eight run at once (or
-// a time limit passes) and records how many ran together: operations that ran one after the
-// other never get past four.
-class ThreadOverlap {
-public:
-    explicit ThreadOverlap(int holdFrom) {
-        holdFrom_ = holdFrom;
-        starts_ = live_ = peak_ = 0;
-        startBandThread = &start;
-    }
-    ~ThreadOverlap() { startBandThread = previous_; }
-    static int starts() { return int(starts_); }
-    static int peak() { return int(peak_); }
-
-private:
-    static boost::thread start(const BandBody& body) {
-        const LONG n = InterlockedIncrement(&starts_);
-        const bool held = n >= holdFrom_ && n < holdFrom_ + 8;
-        return boost::thread([body, held] {
-            if (held) {
-                const LONG now = InterlockedIncrement(&live_);
-                for (LONG p = peak_; now > p; p = peak_) InterlockedCompareExchange(&peak_, now, p);
-                for (int i = 0; i < 300 && live_ < 8; ++i) Sleep(10);
-            }
-            body();
-        });
-    }
-    boost::thread (*previous_)(const BandBody&) = startBandThread;
-    static LONG holdFrom_;
-    static volatile LONG starts_, live_, peak_;
-};
-LONG ThreadOverlap::holdFrom_ = 0;
-volatile LONG ThreadOverlap::starts_ = 0, ThreadOverlap::live_ = 0, ThreadOverlap::peak_ = 0;
-
 int32_t renderOnce(PrPixelFormat format, uint8_t bits = 0x01) {
-    Host host;
-    giveParams(host, copyMachineDefaults);
-    host.record()->directionBits = bits;
-    Clips clips(19, 9, format, 19 * int(bytesPerPixel(format)) + rowPaddingBytes);
-    clips.attach(host);
-    host.setProgress(40, 100);
-    const int32_t result = copy_machine::renderFrame(host.recordHandle());
-    EXPECT_TRUE(balanced(host));
-    EXPECT_TRUE(clips.output.paddingIntact());
+    renderbed::InProcess r(copy_machine::renderFrame, copyMachineDefaults, format, 40, bits,
+                           {19, 9, rowPaddingBytes});
+    const int32_t result = r.render();
+    EXPECT_TRUE(balanced(r.host));
+    EXPECT_TRUE(r.clips.output.paddingIntact());
     return result;
 }
 
@@ -68,10 +29,13 @@ TEST(CopyMachineThreads, TheBurnRunsBesideTheGlowWithEightBandWorkers) {
             // Before the burn's thread: the two clips' subcolours (float) and the wipe; then the
             // burn's own thread, then its four bands and the glow's four.
             const int before = (format == PixelFormatBgraFloat ? 8 : 0) + 4;
-            ThreadOverlap overlap(before + 2);
+            // The eight band workers' bodies are held until all eight run at once (or three
+            // seconds pass): operations that ran one after the other never get past four.
+            const int holdFrom = before + 2;
+            HeldStarts overlap([holdFrom](int start) { return start >= holdFrom && start < holdFrom + 8; }, 8, 3000);
             EXPECT_EQ(0, renderOnce(format, bits));
-            EXPECT_EQ(before + 1 + 8, ThreadOverlap::starts());
-            EXPECT_EQ(8, ThreadOverlap::peak()) << format << " bits " << int(bits);
+            EXPECT_EQ(before + 1 + 8, HeldStarts::starts());
+            EXPECT_EQ(8, HeldStarts::most()) << format << " bits " << int(bits);
         }
 }
 

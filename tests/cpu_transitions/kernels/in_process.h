@@ -9,6 +9,13 @@ namespace renderbed {
 
 using namespace cputest;
 
+// The clips of an in-process render (their size and the bytes each row has beyond its
+// pixels) and the progress's denominator.
+struct InProcessFrames {
+    int width = 11, height = 7, rowPadding = 0;
+    int32_t denominator = 100;
+};
+
 // One frame rendered in process by a transition's render handler, on small sample clips.
 struct InProcess {
     Host host;
@@ -16,11 +23,13 @@ struct InProcess {
     int32_t (*renderFrame)(EffectRecord**);
     template <class Params>
     InProcess(int32_t (*handler)(EffectRecord**), const Params& p, PrPixelFormat format,
-              int numerator, uint8_t directionBits = 0)
-        : clips(11, 7, format), renderFrame(handler) {
+              int numerator, uint8_t directionBits = 0, const InProcessFrames& frames = {})
+        : clips(frames.width, frames.height, format,
+                frames.rowPadding ? frames.width * int(bytesPerPixel(format)) + frames.rowPadding : 0),
+          renderFrame(handler) {
         giveParams(host, p);
         clips.attach(host);
-        host.setProgress(numerator, 100);
+        host.setProgress(numerator, frames.denominator);
         host.record()->directionBits = directionBits;
     }
     int32_t render() { return renderFrame(host.recordHandle()); }

@@ -10,6 +10,7 @@
 #include "roll_render.h"
 #include "roll_travel.h"
 #include "shift_join.h"
+#include "in_process.h"
 #include "thread_starts.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST(MotionBlur, AmountSwellsToTheFactorInTheMiddle) {
     EXPECT_EQ(249, motionBlurLengths(1920, motionBlurAmount(bf26, 0.5f)).second);
 }
 
-struct InProcess {
+struct Handler {
     const Transition* t;
     int32_t (*renderFrame)(EffectRecord**);
 };
@@ -217,25 +218,20 @@ struct InProcess {
 const int floatThreadStarts = 2 + 2 * 4 + 4 + 2 * 4;
 
 TEST(TravelThreads, EveryThreadThatCannotStartEndsTheRenderWith100) {
-    for (const InProcess& p : {InProcess{&rollPlugin, roll::renderFrame}, InProcess{&pushPlugin, push::renderFrame}}) {
+    for (const Handler& p : {Handler{&rollPlugin, roll::renderFrame}, Handler{&pushPlugin, push::renderFrame}}) {
         for (int failAt = 0; failAt <= floatThreadStarts; ++failAt) {
             const std::string what = std::string(p.t->library) + " start " + std::to_string(failAt);
-            Host host;
-            host.giveParams(p.t->defaults.data(), p.t->defaults.size());
-            Clips clips(9, 6, PixelFormatBgraFloat);
-            clips.attach(host);
-            host.setProgress(1, 3);
-            host.record()->directionBits = 0x02;
-            const std::vector<uint8_t> before = clips.output.packedBytes();
+            renderbed::InProcess r(p.renderFrame, p.t->defaults, PixelFormatBgraFloat, 1, 0x02, {9, 6, 0, 3});
+            const std::vector<uint8_t> before = r.clips.output.packedBytes();
             int32_t result;
             int starts, finished;
             {
                 ThreadStarts threads(failAt);
-                result = p.renderFrame(host.recordHandle());
+                result = r.render();
                 starts = ThreadStarts::starts();
                 finished = ThreadStarts::finished();
             }
-            EXPECT_TRUE(balanced(host)) << what;
+            EXPECT_TRUE(balanced(r.host)) << what;
             if (failAt == 0) {
                 EXPECT_EQ(0, result) << what;
                 EXPECT_EQ(floatThreadStarts, starts) << what;
@@ -247,7 +243,7 @@ TEST(TravelThreads, EveryThreadThatCannotStartEndsTheRenderWith100) {
             EXPECT_EQ(starts - 1, finished) << what;
             // The output is written only by the last operation, which a failure before it
             // never reaches.
-            if (failAt <= floatThreadStarts - 8) EXPECT_EQ(before, clips.output.packedBytes()) << what;
+            if (failAt <= floatThreadStarts - 8) EXPECT_EQ(before, r.clips.output.packedBytes()) << what;
         }
     }
 }
