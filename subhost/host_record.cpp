@@ -60,6 +60,7 @@ int32_t tFrameAspectRatio(PPixHand frame, uint32_t* num, uint32_t* den) {
     return 0;
 }
 int32_t tFramePixelFormat(PPixHand frame, PrPixelFormat* format) {
+    if (host().faults.pixelFormatUnanswered) return -1;
     *format = frameOfHandle(frame)->format();
     return 0;
 }

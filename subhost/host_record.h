@@ -19,6 +19,7 @@ struct HostFaults {
     int createFrameFailAt = 0;               // the N-th createFrame (1-based) gives NULL; 0: none
     bool createFrameFailAfter = false;       // with createFrameFailAt: also every later call
     bool allocateHandleFails = false;        // allocateHandle answers NULL
+    bool pixelFormatUnanswered = false;      // framePixelFormat leaves the variable as it was
 };
 
 struct HostCounters {

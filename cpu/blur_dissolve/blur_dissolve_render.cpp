@@ -39,7 +39,7 @@ int32_t renderFrame(EffectRecord** record) {
     const RECT bounds = outputBounds(record);
     const OutputInfo out = readOutputInfo(record);
     if (!out.hadBroker) return renderFailed;
-    if (out.format == PixelFormatUnknown) return renderFailed;  // no PPix suite
+    if (!out.hadPixelSuite) return renderFailed;
     const BlurDissolveMix m = blurDissolveMix(p, renderProgress(record), out.aspect);
 
     WorkFrames work(record, bounds);

@@ -21,7 +21,7 @@ int32_t renderFrame(EffectRecord** record) {
     const RECT bounds = outputBounds(record);
     const OutputInfo out = readOutputInfo(record);
     if (!out.hadBroker) return renderFailed;
-    if (out.format == PixelFormatUnknown) return renderFailed;  // no PPix suite
+    if (!out.hadPixelSuite) return renderFailed;
     // Another format is left untouched; no work frames are made for it.
     if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderDone;
     EffectRecord& r = **record;

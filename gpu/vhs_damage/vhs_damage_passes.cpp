@@ -40,8 +40,9 @@ int32_t VhsDamagePass::noisePass(VhsDamageProgram which, int32_t flags, GLuint i
         p.uniform("time", u.time);
         p.uniform("d_scale", u.d_scale);
         p.uniform("d_rotation", u.d_rotation);
-        // The first noise pass leaves its sampler at unit 0, where its input is bound.
-        if (which == vhsStreaks) p.uniformInt("tex0", 0);
+        // The first noise pass sets no sampler: its samplers read unit 0, the active unit,
+        // where its input is bound. The second points "tex0" at its input on unit 0.
+        if (which == vhsStreaks) p.sampler("tex0", 0, input);
     }, state);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,20 +191,58 @@ TEST_P(EveryCpuTransition, EachFaultEndsTheRenderWith100AndHandsEverythingBack) 
         }
 }
 
-// An output frame in neither format is left as it was (what the render answers is each
-// transition's own).
-TEST_P(EveryCpuTransition, AnOutputInAnotherFormatIsLeftUntouched) {
+// An output frame the render cannot draw. Without the PPix suite nothing can be known of the
+// frame, which is a failure (100) everywhere. With the suite, a frame in a format of neither
+// kind, or one whose format the suite leaves unanswered (the render's variable keeps its
+// "unknown" preset), is left as the host passed it: four transitions then answer 100, the
+// other six 0. In every case every suite is dropped and every work frame handed back.
+int32_t answerForAnUndrawableFormat(const std::string& library) {
+    const std::map<std::string, int32_t> answers = {
+        {"Ombrix_Burn_White.prm", 100},   {"Ombrix_Burn_Alpha.prm", 100},
+        {"Ombrix_Chaos.prm", 100},        {"Ombrix_Flash.prm", 100},
+        {"Ombrix_Copy_Machine.prm", 0},   {"Ombrix_Stretch.prm", 0},
+        {"Ombrix_Blur_Dissolve.prm", 0},  {"Ombrix_Roll.prm", 0},
+        {"Ombrix_Push.prm", 0},           {"Ombrix_Blur_To_Color.prm", 0},
+    };
+    const auto found = answers.find(library);
+    return found == answers.end() ? -1 : found->second;
+}
+
+TEST_P(EveryCpuTransition, AFrameItCannotDrawIsLeftUntouchedWithItsOwnAnswer) {
+    const int32_t undrawable = answerForAnUndrawableFormat(entry().library);
+    ASSERT_NE(-1, undrawable) << "no expected answer listed for " << entry().library;
+    struct Case {
+        const char* what;
+        PrPixelFormat frameFormat;
+        std::function<void(Host&)> set;
+        int32_t answer;
+    };
+    const PrPixelFormat madeUp = 0x32315559;  // "YU12"
+    const Case cases[] = {
+        {"no PPix suite, 8-bit frame", PixelFormatBgra8,
+         [](Host& h) { h.faults.missingSuites.insert(PPIX_SUITE_NAME); }, 100},
+        {"no PPix suite, float frame", PixelFormatBgraFloat,
+         [](Host& h) { h.faults.missingSuites.insert(PPIX_SUITE_NAME); }, 100},
+        {"format unanswered, 8-bit frame", PixelFormatBgra8,
+         [](Host& h) { h.faults.pixelFormatUnanswered = true; }, undrawable},
+        {"format unanswered, float frame", PixelFormatBgraFloat,
+         [](Host& h) { h.faults.pixelFormatUnanswered = true; }, undrawable},
+        {"a made-up format", madeUp, [](Host&) {}, undrawable},
+    };
     LOAD_PLUGIN(plugin, entry().library);
-    const PrPixelFormat other = 0x32315559;  // "YU12"
-    Clips clips(9, 5, other);
-    const std::vector<uint8_t> before = clips.output.packedBytes();
-    Host host;
-    clips.attach(host);
-    plugin.call(selectorSetup, host);
-    const int32_t result = plugin.call(selectorExecute, host);
-    EXPECT_TRUE(result == 0 || result == 100) << result;
-    EXPECT_EQ(before, clips.output.packedBytes());
-    EXPECT_TRUE(balanced(host));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clips clips(9, 5, c.frameFormat);
+        const std::vector<uint8_t> before = clips.output.packedBytes();
+        Host host;
+        host.setProgress(40, 100);
+        clips.attach(host);
+        plugin.call(selectorSetup, host);
+        c.set(host);
+        EXPECT_EQ(c.answer, plugin.call(selectorExecute, host));
+        EXPECT_EQ(before, clips.output.packedBytes());
+        EXPECT_TRUE(balanced(host));
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace gpubed {
 namespace {
 
 std::vector<DrawnPass>* passes = nullptr;
+std::map<std::string, IntUniformSet> intsSetSoFar;  // of the pass being drawn
 PFNGLDELETEPROGRAMPROC realDeleteProgram = nullptr;
+PFNGLUNIFORM1IPROC realUniform1i = nullptr;
 
 template <class F>
 F entry(const char* name) {
@@ -62,12 +64,53 @@ void APIENTRY readBackAndDelete(GLuint program) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &d.targetHeight);
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
     glGetIntegerv(GL_VIEWPORT, d.viewport);
+    d.intsWhenSet.swap(intsSetSoFar);
+    intsSetSoFar.clear();
     passes->push_back(d);
     realDeleteProgram(program);
 }
 
+// The name of the current program's uniform at `location`.
+std::string uniformName(GLint location) {
+    GLint program = 0, count = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    entry<PFNGLGETPROGRAMIVPROC>("glGetProgramiv")(GLuint(program), GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[64] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        entry<PFNGLGETACTIVEUNIFORMPROC>("glGetActiveUniform")(GLuint(program), GLuint(i), sizeof name,
+                                                               nullptr, &size, &type, name);
+        if (entry<PFNGLGETUNIFORMLOCATIONPROC>("glGetUniformLocation")(GLuint(program), name) == location)
+            return name;
+    }
+    return std::string();
+}
+
+void APIENTRY readBackAndSetInt(GLint location, GLint value) {
+    IntUniformSet set;
+    GLint active = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    set.activeUnit = active - GL_TEXTURE0;
+    if (value >= 0 && value < 8) {
+        auto activeTexture = entry<PFNGLACTIVETEXTUREPROC>("glActiveTexture");
+        activeTexture(GL_TEXTURE0 + GLenum(value));
+        GLint t = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &t);
+        set.texture = GLuint(t);
+        activeTexture(GLenum(active));
+    }
+    const std::string name = uniformName(location);
+    if (!name.empty()) intsSetSoFar[name] = set;
+    realUniform1i(location, value);
+}
+
 PROC WINAPI watchingLookup(LPCSTR name) {
     PROC p = wglGetProcAddress(name);
+    if (std::strcmp(name, "glUniform1i") == 0) {
+        realUniform1i = reinterpret_cast<PFNGLUNIFORM1IPROC>(p);
+        return reinterpret_cast<PROC>(readBackAndSetInt);
+    }
     if (std::strcmp(name, "glDeleteProgram") != 0) return p;
     realDeleteProgram = reinterpret_cast<PFNGLDELETEPROGRAMPROC>(p);
     return reinterpret_cast<PROC>(readBackAndDelete);
@@ -90,6 +133,7 @@ std::vector<DrawnPass> drawnPasses(const std::vector<int32_t>& words, float prog
     std::memcpy(job.params, words.data(), std::min(words.size(), size_t(maxRecordWords)) * 4);
     std::vector<DrawnPass> drawn;
     passes = &drawn;
+    intsSetSoFar.clear();
     renderTransitionFrame(&job, transitionRender, watchingLookup);
     passes = nullptr;
     return drawn;

@@ -88,6 +88,14 @@ TEST(VhsDamageDrawnPasses, NoiseOfItsOwnSizeThenTheMainPassOverTheFrame) {
             EXPECT_EQ(vhsNoiseUniforms(720, 400, 0.1f, p, p).d_rotation, d.values.at("d_rotation")[0]);
             EXPECT_EQ(0, d.ints.at("tex0"));
             EXPECT_EQ(i == 0 ? 2u : 4u, d.units[0]);  // the incoming clip, then the first noise
+            if (i == 0) {
+                EXPECT_EQ(0u, d.intsWhenSet.count("tex0"));  // read from the active unit 0
+            } else {
+                // Made current on its unit before it is pointed at it, as every sampler is.
+                ASSERT_EQ(1u, d.intsWhenSet.count("tex0"));
+                EXPECT_EQ(0, d.intsWhenSet.at("tex0").activeUnit);
+                EXPECT_EQ(4u, d.intsWhenSet.at("tex0").texture);
+            }
             EXPECT_EQ(i == 0 ? 4u : 5u, d.target);
             EXPECT_EQ(720, d.targetWidth);
             EXPECT_EQ(400, d.targetHeight);
@@ -111,6 +119,13 @@ TEST(VhsDamageDrawnPasses, NoiseOfItsOwnSizeThenTheMainPassOverTheFrame) {
         EXPECT_EQ(1, d.ints.at("tex1"));
         EXPECT_EQ(2, d.ints.at("tex2"));
         EXPECT_EQ(p < 0.5f ? 1u : 2u, d.units[0]) << p;  // the main source switches at the middle
+        const struct { const char* name; int32_t unit; uint32_t texture; } samplers[] = {
+            {"tex0", 0, p < 0.5f ? 1u : 2u}, {"tex1", 1, 2u}, {"tex2", 2, 5u}};
+        for (const auto& s : samplers) {
+            ASSERT_EQ(1u, d.intsWhenSet.count(s.name)) << s.name;
+            EXPECT_EQ(s.unit, d.intsWhenSet.at(s.name).activeUnit) << s.name;
+            EXPECT_EQ(s.texture, d.intsWhenSet.at(s.name).texture) << s.name;
+        }
         EXPECT_EQ(2u, d.units[1]);
         EXPECT_EQ(5u, d.units[2]);
         EXPECT_EQ(3u, d.target);
