@@ -3,7 +3,7 @@
 // from the fixed table at a position that moves with the progress.
 #include "chaos_render.h"
 
-#include "chaos_operations.h"
+#include "chaos_kernels.h"
 
 #include "band_operations.h"
 #include "blend.h"

@@ -3,7 +3,7 @@
 #include "roll_render.h"
 
 #include "roll_params.h"
-#include "roll_travel.h"
+#include "roll_kernels.h"
 
 #include "alpha_subcolor.h"
 #include "convert.h"

@@ -3,7 +3,7 @@
 // dissolve inside a window around the middle hands the picture to the incoming clip.
 #include "stretch_render.h"
 
-#include "stretch_operations.h"
+#include "stretch_kernels.h"
 
 #include "box_blur.h"
 #include "convert.h"

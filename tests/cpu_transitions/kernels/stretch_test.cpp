@@ -2,7 +2,7 @@
 #include "../render_bed.h"
 #include "in_process.h"
 #include "zoom_window_formulas.h"
-#include "stretch_operations.h"
+#include "stretch_kernels.h"
 #include "stretch_render.h"
 #include "window_resample.h"
 #include "window_ramp.h"

@@ -1,4 +1,4 @@
-#include "chaos_operations.h"
+#include "chaos_kernels.h"
 
 #include "band_operations.h"
 #include "blend.h"

@@ -1,4 +1,4 @@
-#include "stretch_operations.h"
+#include "stretch_kernels.h"
 
 #include "alpha_subcolor.h"
 #include "band_operations.h"
