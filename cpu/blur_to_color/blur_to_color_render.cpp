@@ -4,6 +4,7 @@
 #include "blur_to_color_render.h"
 
 #include "blur_to_color_kernels.h"
+#include "blur_to_color_operations.h"
 #include "blur_to_color_params.h"
 
 #include "alpha_subcolor.h"

@@ -5,6 +5,7 @@
 #include "burn_alpha_render.h"
 
 #include "burn_alpha_kernels.h"
+#include "burn_alpha_operations.h"
 #include "burn_alpha_params.h"
 
 #include "blend.h"

@@ -3,48 +3,20 @@
 // white, and two screen blends lay glow, tinted picture and clip over each other.
 #include "burn_white_render.h"
 
+#include "burn_white_kernels.h"
 #include "burn_white_params.h"
 
 #include "blend.h"
 #include "box_blur.h"
-#include "color_channels.h"
 #include "convert.h"
 #include "empty_clip.h"
 #include "host_frames.h"
 #include "pixel_ops.h"
 #include "render_start.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace burn_white {
 
 namespace {
-
-// What a progress t means for the burn: the half it belongs to and the strengths derived
-// from the distance u to the nearer end of the transition.
-struct BurnHalf {
-    bool second;  // t above 0.5: the incoming clip and the second colour
-    float u;
-    float blurU;  // u held at 0 or more: a blur cannot be shorter than nothing
-    float red, green, blue;  // glow colour times 1 - cos(pi u)
-    float flare;             // 1 - cos(pi u): 0 at the ends, 1 in the middle
-};
-
-BurnHalf burnHalf(float t, int32_t color1, int32_t color2) {
-    BurnHalf h;
-    h.second = t > 0.5f;
-    h.u = h.second ? 1.0f - t : t;
-    h.blurU = std::max(h.u, 0.0f);
-    const int32_t colour = h.second ? color2 : color1;
-    const float e = float(1.0 - std::sin(2.0 * double(h.u) * M_PI / 2.0 + M_PI / 2.0));
-    const ColorChannels c = colorChannels(colour);
-    h.red = float(double(c.r) * e);
-    h.green = float(double(c.g) * e);
-    h.blue = float(double(c.b) * e);
-    h.flare = float(std::sin(M_PI * double(h.u) - M_PI / 2.0) + 1.0);
-    return h;
-}
 
 struct BurnFrames {
     PPixHand source;  // the clip as float pixels: a work frame (8-bit) or the host's (float)

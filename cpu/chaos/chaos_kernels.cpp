@@ -1,8 +1,6 @@
 #include "chaos_kernels.h"
 
-#include "band_operations.h"
 #include "blend.h"
-#include "cross_dissolve.h"
 #include "float_frame.h"
 #include "window_resample.h"
 
@@ -80,18 +78,6 @@ void chaosResampleXBand(const float* source, int sourceStride, float* destinatio
                       bounds->bottom, Axis::x, bandIndex, amount, tableIndex, rgbSplit);
 }
 
-bool chaosResampleY(EffectRecord** record, PPixHand source, PPixHand destination,
-                    const RECT* bounds, PrPixelFormat, float amount, int tableIndex, int rgbSplit) {
-    return launchSourceToDestinationInBounds(record, source, destination, bounds,
-                                             chaosResampleYBand, amount, tableIndex, rgbSplit);
-}
-
-bool chaosResampleX(EffectRecord** record, PPixHand source, PPixHand destination,
-                    const RECT* bounds, PrPixelFormat, float amount, int tableIndex, int rgbSplit) {
-    return launchSourceToDestinationInBounds(record, source, destination, bounds,
-                                             chaosResampleXBand, amount, tableIndex, rgbSplit);
-}
-
 void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
     const DecodedBlend d = decodeBlendCode(code);
@@ -116,10 +102,4 @@ void chaosBlendBand(const float* layer, int layerStride, const float* base, int 
                          blendPixel(d.mode, d.amount, l, b, o);
                          if (d.mode == blendScreen) o[channelA] = baseAlpha;
                      });
-}
-
-bool crossDissolveOneThread(EffectRecord** record, PPixHand first, PPixHand second,
-                            PPixHand destination, const RECT* bounds, PrPixelFormat, float weight) {
-    return launchLayerBaseOutputHere(record, first, second, destination, bounds,
-                                     crossDissolveBand, weight);
 }

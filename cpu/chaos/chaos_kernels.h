@@ -1,6 +1,6 @@
-// Chaos's own operations and the per-frame choices it reads from its table: the two
-// resamplers that zoom a clip along one axis with its colour channels shifted apart, the
-// blend worker that runs in the framework's blendFrames, and the one-thread dissolve.
+// Chaos's kernels and the per-frame choices it reads from its table: the band workers that
+// zoom a clip along one axis with its colour channels shifted apart, and the blend worker that
+// runs in the framework's blendFrames.
 #pragma once
 
 #include "chaos_params.h"
@@ -49,21 +49,7 @@ void chaosResampleXBand(const float* source, int sourceStride, float* destinatio
                         int destinationStride, const RECT* bounds, int bandIndex, float amount,
                         int tableIndex, int rgbSplit);
 
-// Launchers; false when the pixels cannot be had or a band thread cannot start.
-bool chaosResampleY(EffectRecord** record, PPixHand source, PPixHand destination,
-                    const RECT* bounds, PrPixelFormat format, float amount, int tableIndex,
-                    int rgbSplit);
-bool chaosResampleX(EffectRecord** record, PPixHand source, PPixHand destination,
-                    const RECT* bounds, PrPixelFormat format, float amount, int tableIndex,
-                    int rgbSplit);
-
 // The blend worker of this library: the framework's modes, except that screen keeps the base
 // alpha. Reads each base pixel before it writes the output, so the output may be the base.
 void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code);
-
-// The final mix on the calling thread: weight 0 gives the first frame, 1 the second; a pixel
-// that is exactly transparent black lends no colour. False when the pixels cannot be had.
-bool crossDissolveOneThread(EffectRecord** record, PPixHand first, PPixHand second,
-                            PPixHand destination, const RECT* bounds, PrPixelFormat format,
-                            float weight);

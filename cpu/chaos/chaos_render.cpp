@@ -4,6 +4,7 @@
 #include "chaos_render.h"
 
 #include "chaos_kernels.h"
+#include "chaos_operations.h"
 
 #include "band_operations.h"
 #include "blend.h"

@@ -1,7 +1,8 @@
-// Copy Machine's image operations on float BGRA work frames: the hard wipe that joins the two
-// clips at a moving line, the burn that brightens the wiped picture towards white around the
-// line, the glow layer that draws the line and its ramps in the glow colour on black, and the
-// one-thread blend that screens the glow onto the burn.
+// Copy Machine's kernels on float BGRA work frames: the hard wipe that joins the two clips at
+// a moving line, the burn that brightens the wiped picture towards white around the line, the
+// glow layer that draws the line and its ramps in the glow colour on black, and the one-thread
+// blend that screens the glow onto the burn; with the geometry and the per-frame plan they
+// share.
 //
 // The wipe, burn and glow exist along x and along y. Each is written once, over the axis the
 // line travels along (u) and the axis across it (v); the X and Y forms are that one kernel
@@ -99,24 +100,5 @@ struct OneThreadBlend {
 void blendOneThreadBand(const float* layer, int32_t layerStride, const float* base,
                         int32_t baseStride, float* destination, int32_t destinationStride,
                         const RECT* bounds, int32_t bandIndex, OneThreadBlend blend);
-
-// Launchers. Each returns false when the pixels could not be had or a band thread could not
-// start (after joining those that did); nothing is thrown.
-bool hardWipeX(EffectRecord** record, PPixHand first, PPixHand second, PPixHand destination,
-               const RECT* bounds, PrPixelFormat format, mijnargumenten* geometry, float progress);
-bool hardWipeY(EffectRecord** record, PPixHand first, PPixHand second, PPixHand destination,
-               const RECT* bounds, PrPixelFormat format, mijnargumenten* geometry, float progress);
-bool glowLayerX(EffectRecord** record, PPixHand source, PPixHand layer, const RECT* bounds,
-                int32_t glowColor, const mijnargumenten* geometry, float progress);
-bool glowLayerY(EffectRecord** record, PPixHand source, PPixHand layer, const RECT* bounds,
-                int32_t glowColor, const mijnargumenten* geometry, float progress);
-// Thread bodies: they take the addresses of the caller's handle variables and read the
-// handles when they run, so those variables must outlive the thread.
-bool burnLineX(EffectRecord*** record, PPixHand* source, PPixHand* destination,
-               const RECT* bounds, const mijnargumenten* geometry, float progress);
-bool burnLineY(EffectRecord*** record, PPixHand* source, PPixHand* destination,
-               const RECT* bounds, const mijnargumenten* geometry, float progress);
-bool blendOneThread(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand destination,
-                    const RECT* bounds, PrPixelFormat format, int32_t mode, float amount);
 
 }  // namespace copy_machine

@@ -1,6 +1,6 @@
 // Copy Machine's launchers: fetch the frames' pixels, then run the kernels on four bands (or,
 // for the blend, on the calling thread).
-#include "copy_machine_kernels.h"
+#include "copy_machine_operations.h"
 
 #include "band_operations.h"
 

@@ -2,7 +2,7 @@
 // line (on a thread of its own) beside a glow layer in the glow colour, screened together.
 #include "copy_machine_render.h"
 
-#include "copy_machine_kernels.h"
+#include "copy_machine_operations.h"
 #include "copy_machine_params.h"
 
 #include "alpha_subcolor.h"

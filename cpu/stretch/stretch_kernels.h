@@ -1,5 +1,5 @@
-// Stretch's own operations and per-frame values: the swell that drives zoom and blur, the
-// dissolve window, and the stretches along x and y about a chosen centre.
+// Stretch's kernels and per-frame values: the swell that drives zoom and blur, the dissolve
+// window, and the band workers that stretch along x and y.
 #pragma once
 
 #include "host_interface.h"
@@ -29,22 +29,5 @@ void stretchXBand(const float* source, int sourceStride, float* destination,
 void stretchYBand(const float* source, int sourceStride, float* destination,
                   int destinationStride, const RECT* bounds, int bandIndex, int start,
                   float step);
-
-// Launchers: the window of truncation of length / scale source samples, placed by the centre
-// (-50..50), stretched over the whole frame. False when the pixels cannot be had or a band
-// thread cannot start.
-bool stretchX(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-              PrPixelFormat format, float scale, int centre);
-bool stretchY(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-              PrPixelFormat format, float scale, int centre);
-
-// Prepares one clip in the float path, on a thread of its own: alpha subcolour from `source`
-// into `work`, a blur pass of (blurLength >> 3) x 2 + 1 along the axis into `scratch`, then
-// the stretch back into `work`. packedZoom = centre x 256 + zoom (zoom 0..250). False when an
-// operation could not be done.
-bool stretchClipX(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
-                  const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color);
-bool stretchClipY(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
-                  const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color);
 
 inline int packZoom(int zoom, int centre) { return centre * 256 + zoom; }

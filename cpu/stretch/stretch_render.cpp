@@ -4,6 +4,7 @@
 #include "stretch_render.h"
 
 #include "stretch_kernels.h"
+#include "stretch_operations.h"
 
 #include "box_blur.h"
 #include "convert.h"
