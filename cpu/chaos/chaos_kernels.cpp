@@ -4,6 +4,8 @@
 #include "float_frame.h"
 #include "window_resample.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 
 float remapProgress(float t, float c) {
@@ -78,22 +80,82 @@ void chaosResampleXBand(const float* source, int sourceStride, float* destinatio
                       bounds->bottom, Axis::x, bandIndex, amount, tableIndex, rgbSplit);
 }
 
-void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
-                    float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
+namespace {
+
+// The overlay of one pixel in a register (SSE2): blendChannel's overlay in the colour lanes
+// (both of its formulas worked out, the comparison picks, so that not-a-number falls as
+// there), the base's alpha in the alpha lane. The base pixel is read before the output pixel
+// is written, so the output may be the base.
+inline void overlayPixel(const float* l, const float* b, float* o) {
+    const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), half = _mm_set1_ps(0.5f);
+    const __m128 lv = _mm_loadu_ps(l), bv = _mm_loadu_ps(b);
+    const __m128 light = _mm_sub_ps(
+        one, _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, _mm_mul_ps(two, _mm_sub_ps(bv, half)))));
+    const __m128 dark = _mm_mul_ps(_mm_mul_ps(lv, two), bv);
+    const __m128 upper = _mm_cmpgt_ps(bv, half);
+    __m128 v = _mm_or_ps(_mm_and_ps(upper, light), _mm_andnot_ps(upper, dark));
+    // clampUnit: max(v, 0) is v > 0 ? v : +0 (not a number included), min(that, 1) is
+    // that < 1 ? that : 1.
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), one);
+    // The colour lanes of v, the alpha lane of the base.
+    _mm_storeu_ps(o, _mm_shuffle_ps(v, _mm_unpackhi_ps(v, bv), _MM_SHUFFLE(3, 0, 1, 0)));
+}
+
+// The same two pixels a register with AVX, from pixel 0 while two are left. Returns the
+// first pixel not done.
+__attribute__((target("avx"))) int overlayPairs(const float* l, const float* b, float* o,
+                                                int width) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 two = _mm256_set1_ps(2.0f), half = _mm256_set1_ps(0.5f);
+    int x = 0;
+    for (; x + 2 <= width; x += 2) {
+        const __m256 lv = _mm256_loadu_ps(l + 4 * x), bv = _mm256_loadu_ps(b + 4 * x);
+        const __m256 light = _mm256_sub_ps(
+            one, _mm256_mul_ps(_mm256_sub_ps(one, lv),
+                               _mm256_sub_ps(one, _mm256_mul_ps(two, _mm256_sub_ps(bv, half)))));
+        const __m256 dark = _mm256_mul_ps(_mm256_mul_ps(lv, two), bv);
+        const __m256 upper = _mm256_cmp_ps(bv, half, _CMP_GT_OQ);
+        __m256 v = _mm256_or_ps(_mm256_and_ps(upper, light), _mm256_andnot_ps(upper, dark));
+        v = _mm256_min_ps(_mm256_max_ps(v, zero), one);
+        _mm256_storeu_ps(o + 4 * x, _mm256_blend_ps(v, bv, 0x88));
+    }
+    return x;
+}
+
+bool processorHasAvx() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}
+
+// Chosen once, when the library loads.
+const bool avxInUse = processorHasAvx();
+
+}  // namespace
+
+bool chaosOverlayHasAvx() { return avxInUse; }
+
+void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float* base,
+                      int baseStride, float* out, int outStride, const RECT* bounds,
+                      int bandIndex, float code) {
     const DecodedBlend d = decodeBlendCode(code);
     const int width = bounds->right, height = bounds->bottom;
-    if (d.mode == blendOverlay) {
-        // Chaos overlays every frame: that mode gets a loop of its own, its formula inlined.
+    if (d.mode == blendOverlay && !avx) {
+        // Chaos overlays every frame: that mode gets loops of its own.
         forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, width, height,
                          bandIndex, [](const float* l, const float* b, float* o) {
-                             const float blue = blendChannel(blendOverlay, l[channelB], b[channelB], 0.0f);
-                             const float green = blendChannel(blendOverlay, l[channelG], b[channelG], 0.0f);
-                             const float red = blendChannel(blendOverlay, l[channelR], b[channelR], 0.0f);
-                             o[channelA] = b[channelA];
-                             o[channelB] = blue;
-                             o[channelG] = green;
-                             o[channelR] = red;
+                             overlayPixel(l, b, o);
                          });
+        return;
+    }
+    if (d.mode == blendOverlay) {
+        const BandRange rows = bandRange(height, bandIndex);
+        for (int y = rows.begin; y < rows.end; ++y) {
+            const float* l = pixelRow(layer, layerStride, y);
+            const float* b = pixelRow(base, baseStride, y);
+            float* o = pixelRow(out, outStride, y);
+            for (int x = overlayPairs(l, b, o, width); x < width; ++x)
+                overlayPixel(l + 4 * x, b + 4 * x, o + 4 * x);
+        }
         return;
     }
     forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, width, height,
@@ -102,4 +164,10 @@ void chaosBlendBand(const float* layer, int layerStride, const float* base, int 
                          blendPixel(d.mode, d.amount, l, b, o);
                          if (d.mode == blendScreen) o[channelA] = baseAlpha;
                      });
+}
+
+void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
+                    float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
+    chaosBlendBandOn(avxInUse, layer, layerStride, base, baseStride, out, outStride, bounds,
+                     bandIndex, code);
 }

@@ -53,3 +53,10 @@ void chaosResampleXBand(const float* source, int sourceStride, float* destinatio
 // alpha. Reads each base pixel before it writes the output, so the output may be the base.
 void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code);
+// The same on a chosen instruction path for the overlay, for the tests that hold each path to
+// the plain loop: SSE2, or AVX where the processor has it (chaosOverlayHasAvx), which
+// chaosBlendBand takes there.
+void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float* base,
+                      int baseStride, float* out, int outStride, const RECT* bounds,
+                      int bandIndex, float code);
+bool chaosOverlayHasAvx();

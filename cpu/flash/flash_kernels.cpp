@@ -3,6 +3,8 @@
 #include "blend.h"
 #include "float_frame.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 void flashBlendPixel(int mode, float amount, const float* layer, const float* base, float* out) {
@@ -35,9 +37,23 @@ void flashBlendBand(const float* layer, int layerStride, const float* base, int 
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
     const int mode = int(floorFloat(float(double(code) / 10.0)));
     const float amount = code - float(10 * mode);
+    if (mode != blendScreen) {
+        forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
+                         bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
+                             flashBlendPixel(mode, amount, l, b, o);
+                         });
+        return;
+    }
+    // The screen, the mode the render runs, one pixel a register: 1 - (1 - l)(1 - b) capped
+    // as flashBlendPixel caps it (min(1, v) is 1 < v ? 1 : v, so not-a-number stays) in the
+    // colour lanes, the base's alpha in the alpha lane.
+    const __m128 one = _mm_set1_ps(1.0f);
     forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
                      bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
-                         flashBlendPixel(mode, amount, l, b, o);
+                         const __m128 lv = _mm_loadu_ps(l), bv = _mm_loadu_ps(b);
+                         const __m128 v = _mm_min_ps(
+                             one, _mm_sub_ps(one, _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, bv))));
+                         _mm_storeu_ps(o, _mm_shuffle_ps(v, _mm_unpackhi_ps(v, bv), _MM_SHUFFLE(3, 0, 1, 0)));
                      });
 }
 
