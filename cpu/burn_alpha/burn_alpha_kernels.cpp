@@ -62,20 +62,20 @@ int burnMatteFours(const float* in, float* out, int from, int width, float thres
         const __m128 v = _mm_or_ps(alpha, _mm_andnot_ps(lit, fill));
         // v0 a0 v1 a1 and v2 a2 v3 a3, each pixel v v v a.
         const __m128 first = _mm_unpacklo_ps(v, alpha), second = _mm_unpackhi_ps(v, alpha);
-        _mm_storeu_ps(out + 4 * x, _mm_shuffle_ps(first, first, _MM_SHUFFLE(1, 0, 0, 0)));
-        _mm_storeu_ps(out + 4 * x + 4, _mm_shuffle_ps(first, first, _MM_SHUFFLE(3, 2, 2, 2)));
-        _mm_storeu_ps(out + 4 * x + 8, _mm_shuffle_ps(second, second, _MM_SHUFFLE(1, 0, 0, 0)));
-        _mm_storeu_ps(out + 4 * x + 12, _mm_shuffle_ps(second, second, _MM_SHUFFLE(3, 2, 2, 2)));
+        float* o = out + 4 * x;
+        _mm_storeu_ps(o, _mm_shuffle_ps(first, first, _MM_SHUFFLE(1, 0, 0, 0)));
+        _mm_storeu_ps(o + 4, _mm_shuffle_ps(first, first, _MM_SHUFFLE(3, 2, 2, 2)));
+        _mm_storeu_ps(o + 8, _mm_shuffle_ps(second, second, _MM_SHUFFLE(1, 0, 0, 0)));
+        _mm_storeu_ps(o + 12, _mm_shuffle_ps(second, second, _MM_SHUFFLE(3, 2, 2, 2)));
     }
     return x;
 }
 
 // The luma of four pixels from their weighted red and their green and blue, with AVX.
 __attribute__((target("avx"))) inline __m128 lumaOfFour(__m128 red, __m128 g, __m128 b) {
-    const __m256d sum = _mm256_add_pd(
-        _mm256_add_pd(_mm256_cvtps_pd(red), _mm256_mul_pd(_mm256_set1_pd(0.7152), _mm256_cvtps_pd(g))),
-        _mm256_mul_pd(_mm256_set1_pd(0.0722), _mm256_cvtps_pd(b)));
-    return _mm256_cvtpd_ps(sum);
+    const __m256d green = _mm256_mul_pd(_mm256_set1_pd(0.7152), _mm256_cvtps_pd(g));
+    const __m256d blue = _mm256_mul_pd(_mm256_set1_pd(0.0722), _mm256_cvtps_pd(b));
+    return _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(_mm256_cvtps_pd(red), green), blue));
 }
 
 // The same eight pixels at a time with AVX, from pixel 0. A 256-bit register holds two
@@ -93,7 +93,8 @@ __attribute__((target("avx"))) int burnMatteEights(const float* in, float* out, 
         const __m256 bg4 = _mm256_unpacklo_ps(p45, p67), ra4 = _mm256_unpackhi_ps(p45, p67);
         const __m256 b = _mm256_shuffle_ps(bg0, bg4, _MM_SHUFFLE(1, 0, 1, 0));
         const __m256 g = _mm256_shuffle_ps(bg0, bg4, _MM_SHUFFLE(3, 2, 3, 2));
-        const __m256 red = _mm256_mul_ps(redWeight, _mm256_shuffle_ps(ra0, ra4, _MM_SHUFFLE(1, 0, 1, 0)));
+        const __m256 r = _mm256_shuffle_ps(ra0, ra4, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 red = _mm256_mul_ps(redWeight, r);
         const __m128 even = lumaOfFour(_mm256_castps256_ps128(red), _mm256_castps256_ps128(g),
                                        _mm256_castps256_ps128(b));
         const __m128 odd = lumaOfFour(_mm256_extractf128_ps(red, 1), _mm256_extractf128_ps(g, 1),
@@ -103,21 +104,17 @@ __attribute__((target("avx"))) int burnMatteEights(const float* in, float* out, 
         const __m256 alpha = _mm256_and_ps(lit, one);
         const __m256 v = _mm256_or_ps(alpha, _mm256_andnot_ps(lit, fill));
         const __m256 first = _mm256_unpacklo_ps(v, alpha), second = _mm256_unpackhi_ps(v, alpha);
-        _mm256_storeu_ps(out + 4 * x, _mm256_shuffle_ps(first, first, _MM_SHUFFLE(1, 0, 0, 0)));
-        _mm256_storeu_ps(out + 4 * x + 8, _mm256_shuffle_ps(first, first, _MM_SHUFFLE(3, 2, 2, 2)));
-        _mm256_storeu_ps(out + 4 * x + 16, _mm256_shuffle_ps(second, second, _MM_SHUFFLE(1, 0, 0, 0)));
-        _mm256_storeu_ps(out + 4 * x + 24, _mm256_shuffle_ps(second, second, _MM_SHUFFLE(3, 2, 2, 2)));
+        float* o = out + 4 * x;
+        _mm256_storeu_ps(o, _mm256_shuffle_ps(first, first, _MM_SHUFFLE(1, 0, 0, 0)));
+        _mm256_storeu_ps(o + 8, _mm256_shuffle_ps(first, first, _MM_SHUFFLE(3, 2, 2, 2)));
+        _mm256_storeu_ps(o + 16, _mm256_shuffle_ps(second, second, _MM_SHUFFLE(1, 0, 0, 0)));
+        _mm256_storeu_ps(o + 24, _mm256_shuffle_ps(second, second, _MM_SHUFFLE(3, 2, 2, 2)));
     }
     return x;
 }
 
-bool processorHasAvx() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") != 0;
-}
-
-// Chosen once, when the library loads.
-const bool avxInUse = processorHasAvx();
+// The AVX path where the processor and the system have it, chosen once when the library loads.
+const bool avxInUse = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
 
 }  // namespace
 

@@ -89,8 +89,9 @@ namespace {
 inline void overlayPixel(const float* l, const float* b, float* o) {
     const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), half = _mm_set1_ps(0.5f);
     const __m128 lv = _mm_loadu_ps(l), bv = _mm_loadu_ps(b);
-    const __m128 light = _mm_sub_ps(
-        one, _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, _mm_mul_ps(two, _mm_sub_ps(bv, half)))));
+    const __m128 stretched = _mm_mul_ps(two, _mm_sub_ps(bv, half));
+    const __m128 light =
+        _mm_sub_ps(one, _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, stretched)));
     const __m128 dark = _mm_mul_ps(_mm_mul_ps(lv, two), bv);
     const __m128 upper = _mm_cmpgt_ps(bv, half);
     __m128 v = _mm_or_ps(_mm_and_ps(upper, light), _mm_andnot_ps(upper, dark));
@@ -110,9 +111,9 @@ __attribute__((target("avx"))) int overlayPairs(const float* l, const float* b, 
     int x = 0;
     for (; x + 2 <= width; x += 2) {
         const __m256 lv = _mm256_loadu_ps(l + 4 * x), bv = _mm256_loadu_ps(b + 4 * x);
-        const __m256 light = _mm256_sub_ps(
-            one, _mm256_mul_ps(_mm256_sub_ps(one, lv),
-                               _mm256_sub_ps(one, _mm256_mul_ps(two, _mm256_sub_ps(bv, half)))));
+        const __m256 stretched = _mm256_mul_ps(two, _mm256_sub_ps(bv, half));
+        const __m256 flipped = _mm256_mul_ps(_mm256_sub_ps(one, lv), _mm256_sub_ps(one, stretched));
+        const __m256 light = _mm256_sub_ps(one, flipped);
         const __m256 dark = _mm256_mul_ps(_mm256_mul_ps(lv, two), bv);
         const __m256 upper = _mm256_cmp_ps(bv, half, _CMP_GT_OQ);
         __m256 v = _mm256_or_ps(_mm256_and_ps(upper, light), _mm256_andnot_ps(upper, dark));
@@ -122,13 +123,8 @@ __attribute__((target("avx"))) int overlayPairs(const float* l, const float* b, 
     return x;
 }
 
-bool processorHasAvx() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") != 0;
-}
-
-// Chosen once, when the library loads.
-const bool avxInUse = processorHasAvx();
+// The AVX path where the processor and the system have it, chosen once when the library loads.
+const bool avxInUse = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
 
 }  // namespace
 

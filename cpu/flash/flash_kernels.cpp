@@ -51,9 +51,10 @@ void flashBlendBand(const float* layer, int layerStride, const float* base, int 
     forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
                      bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
                          const __m128 lv = _mm_loadu_ps(l), bv = _mm_loadu_ps(b);
-                         const __m128 v = _mm_min_ps(
-                             one, _mm_sub_ps(one, _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, bv))));
-                         _mm_storeu_ps(o, _mm_shuffle_ps(v, _mm_unpackhi_ps(v, bv), _MM_SHUFFLE(3, 0, 1, 0)));
+                         const __m128 rest = _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, bv));
+                         const __m128 v = _mm_min_ps(one, _mm_sub_ps(one, rest));
+                         const __m128 alpha = _mm_unpackhi_ps(v, bv);  // v2 b2 v3 b3
+                         _mm_storeu_ps(o, _mm_shuffle_ps(v, alpha, _MM_SHUFFLE(3, 0, 1, 0)));
                      });
 }
 

@@ -276,12 +276,12 @@ TEST(FastWorkersMatchPlain, FlashBlend) {
                           blendWorker(flashBlendBand, code));
 }
 
+// The overlay (the render's mode, whatever the amount) on each path; the other modes, which
+// keep the framework's one-pixel blend, through the worker itself.
 TEST(FastWorkersMatchPlain, ChaosBlend) {
-    std::vector<float> codes = {blendCode(blendOverlay, 0.5f), blendCode(blendOverlay, 0.8f),
-                                blendCode(blendOverlay, 1.0f)};
-    for (int mode : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 1234}) codes.push_back(blendCode(mode, 0.6f));
     for (bool avx : avxPaths(chaosOverlayHasAvx()))
-        for (float code : codes)
+        for (float amount : {0.5f, 0.8f, 1.0f}) {
+            const float code = blendCode(blendOverlay, amount);
             expectSameAsPlain(pathName(avx) + ("code " + std::to_string(code)),
                               blendWorker(plain::chaosBlendBand, code),
                               [=](const float* layer, int layerStride, const float* base,
@@ -291,8 +291,12 @@ TEST(FastWorkersMatchPlain, ChaosBlend) {
                                   chaosBlendBandOn(avx, layer, layerStride, base, baseStride, out,
                                                    outStride, &bounds, band, code);
                               });
-    expectSameAsPlain("chaosBlendBand", blendWorker(plain::chaosBlendBand, codes[0]),
-                      blendWorker(chaosBlendBand, codes[0]));
+        }
+    for (int mode : {7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 1234}) {
+        const float code = blendCode(mode, 0.6f);
+        expectSameAsPlain("code " + std::to_string(code), blendWorker(plain::chaosBlendBand, code),
+                          blendWorker(chaosBlendBand, code));
+    }
 }
 
 }  // namespace
