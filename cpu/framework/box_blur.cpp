@@ -29,8 +29,9 @@ namespace {
 // sample are added as one multiple, so priming costs at most count steps however long the
 // window is; a repeat count times a float is exact in double, which keeps the sums equal to
 // adding one by one. The middle samples go in pairs and singles as the compiled loop of the
-// per-pixel vertical worker took them; that decides nothing but the operand order of its
-// additions, which shows only in which NaN survives when two meet.
+// plain per-pixel vertical worker takes them (plain_box_passes.cpp in the tests); that
+// decides nothing but the operand order of its additions, which shows only in which NaN
+// survives when two meet.
 template <class AddTimes, class AddOne, class AddTwo>
 inline void primeWindow(int count, int k, AddTimes addTimes, AddOne addOne, AddTwo addTwo) {
     if (k <= 0) return;
