@@ -18,7 +18,7 @@
 // sum in double, the sample entering the window added, the sum divided by n in double and
 // rounded to float, the sample leaving it subtracted. Their time goes to the divisions and
 // to the memory traffic, so they divide several pixels at once (as wide as the processor
-// allows, chosen once at load time) and fetch the rows a step ahead; the arithmetic of every
+// allows, chosen when a band starts) and fetch the rows a step ahead; the arithmetic of every
 // sample stays exactly what it was, bit for bit.
 
 namespace {
@@ -370,10 +370,12 @@ WidePaths widePaths() {
     return {__builtin_cpu_supports("avx") != 0, __builtin_cpu_supports("avx512f") != 0};
 }
 
-// The widest path the processor has, chosen once when the library loads.
-const BoxPassPathWorkers pathInUse = widePaths().avx512 ? avx512Path
-                                     : widePaths().avx  ? avxPath
-                                                        : sse2Path;
+// The widest path the processor has. Asked at every band rather than kept from load time:
+// loading the library runs none of its own code, and the question is two bit tests.
+BoxPassPathWorkers pathInUse() {
+    const WidePaths wide = widePaths();
+    return wide.avx512 ? avx512Path : wide.avx ? avxPath : sse2Path;
+}
 
 }  // namespace
 
@@ -385,17 +387,17 @@ std::vector<BoxPassPathWorkers> boxPassPaths() {
     return paths;
 }
 
-BoxPassPathWorkers boxPassPathInUse() { return pathInUse; }
+BoxPassPathWorkers boxPassPathInUse() { return pathInUse(); }
 
 void boxPassHorizontalBand(const float* src, int srcStride, float* dst, int dstStride,
                            int rowFloats, int width, int height, int bandIndex, int length) {
-    pathInUse.horizontal(src, srcStride, dst, dstStride, rowFloats, width, height, bandIndex,
+    pathInUse().horizontal(src, srcStride, dst, dstStride, rowFloats, width, height, bandIndex,
                          length);
 }
 
 void boxPassVerticalBand(const float* src, int srcStride, float* dst, int dstStride,
                          int rowFloats, int width, int height, int bandIndex, int length) {
-    pathInUse.vertical(src, srcStride, dst, dstStride, rowFloats, width, height, bandIndex, length);
+    pathInUse().vertical(src, srcStride, dst, dstStride, rowFloats, width, height, bandIndex, length);
 }
 
 bool boxPassHorizontal(EffectRecord** record, PPixHand source, PPixHand destination,

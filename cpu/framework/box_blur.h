@@ -18,7 +18,7 @@ void boxPassVerticalBand(const float* src, int srcStride, float* dst, int dstStr
 // The workers' instruction paths, for the tests and the benchmark. Every path computes the
 // same bits: per channel the same double sums, added to and subtracted from in the same
 // order, divided by the length in double and rounded to float. The workers above run the
-// widest path the processor has, chosen once when the library loads.
+// widest path the processor has, chosen when a band starts.
 typedef void (*BoxPassWorker)(const float* src, int srcStride, float* dst, int dstStride,
                               int rowFloats, int width, int height, int bandIndex, int length);
 struct BoxPassPathWorkers {
