@@ -17,10 +17,11 @@ namespace subhost {
 HWND waitForWindow(const std::string& caption, int timeoutMs = 5000);
 
 // Runs `open` on this thread and `drive` on another; `drive` receives the dialog window once
-// a window with `caption` shows (NULL if none shows in time, and then `open` has either
-// returned or is left to the time limit of the test). Returns what `open` returned.
+// a window with `caption` shows, or NULL once `open` has returned without one. There is no
+// time limit of its own: a loaded machine can take seconds to show a dialog, and a driver
+// that gave up would leave the dialog open for good. Returns what `open` returned.
 int32_t runWithDialog(const std::string& caption, const std::function<int32_t()>& open,
-                      const std::function<void(HWND dialog)>& drive, int timeoutMs = 5000);
+                      const std::function<void(HWND dialog)>& drive);
 
 // Scroll bar control `id` of the dialog: sends WM_HSCROLL with `code` (SB_LINELEFT ...)
 // and `pos` (for SB_THUMBTRACK / SB_THUMBPOSITION).

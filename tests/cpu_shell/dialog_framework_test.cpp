@@ -167,7 +167,7 @@ TEST(DialogTemplate, AnUnbuildableTemplateShowsNoDialog) {
     bool shown = true;
     const INT_PTR result = shelltest::exchange(
         tooLong, [&] { return int32_t(runSettingsDialog(nullptr, nullptr, tooLong.c_str())); },
-        [](HWND) {}, &shown, 1500);
+        [](HWND) {}, &shown);
     EXPECT_EQ(-1, result);
     EXPECT_FALSE(shown);
 }
