@@ -230,50 +230,74 @@ TEST(HostPlumbing, WorkFramesAreHandedBackWhateverWasMade) {
     }
 }
 
-// The opening every render shares: a fault of the host ends it with 100 whatever the render
-// answers to another format; another format gets that answer; 8-bit and float go on with
-// the bounds and the progress. Nothing is made, every suite is dropped.
+// The opening every render shares: without a record nothing is asked of the host; a fault of
+// the host ends it with 100 whatever the render answers to another format, with every frame
+// made handed back; another format gets its answer before any work frame is made, or after
+// they were made and handed back; 8-bit and float go on with the bounds, the progress and the
+// work frames. Every suite is dropped.
 TEST(HostPlumbing, RenderStartAnswersFaultsAndOtherFormats) {
     struct Case {
         const char* what;
         PrPixelFormat format;
-        bool noBroker, noPixelSuite;
+        std::function<void(Host&)> fault;
         OtherFormat other;
         bool goesOn;
         int32_t answer;
+        int framesMade;
     };
     const PrPixelFormat yu12 = 0x32315559;
+    const auto none = [](Host&) {};
+    const auto noBroker = [](Host& h) { h.faults.noBroker = true; };
+    const auto noPixelSuite = [](Host& h) { h.faults.missingSuites.insert(PPIX_SUITE_NAME); };
+    const auto noCreator = [](Host& h) { h.faults.missingSuites.insert(PPIX_CREATOR_SUITE_NAME); };
+    const auto thirdFrameFails = [](Host& h) { h.faults.createFrameFailAt = 3; };
     const Case cases[] = {
-        {"no broker", PixelFormatBgra8, true, false, OtherFormat::leftAsItIs, false, renderFailed},
-        {"no PPix suite", PixelFormatBgraFloat, false, true, OtherFormat::leftAsItIs, false, renderFailed},
-        {"no PPix suite", PixelFormatBgraFloat, false, true, OtherFormat::failed, false, renderFailed},
-        {"another format", yu12, false, false, OtherFormat::failed, false, renderFailed},
-        {"another format", yu12, false, false, OtherFormat::leftAsItIs, false, renderDone},
-        {"8-bit", PixelFormatBgra8, false, false, OtherFormat::failed, true, 0},
-        {"float", PixelFormatBgraFloat, false, false, OtherFormat::leftAsItIs, true, 0},
+        {"no record", PixelFormatBgra8, none, OtherFormat::leftAsItIs, false, renderFailed, 0},
+        {"no broker", PixelFormatBgra8, noBroker, OtherFormat::leftAsItIs, false, renderFailed, 0},
+        {"no PPix suite", PixelFormatBgraFloat, noPixelSuite, OtherFormat::leftAsItIs, false, renderFailed, 0},
+        {"no PPix suite", PixelFormatBgraFloat, noPixelSuite, OtherFormat::failed, false, renderFailed, 0},
+        {"no PPix suite", yu12, noPixelSuite, OtherFormat::leftAfterWorkFrames, false, renderFailed, 0},
+        {"no creator suite", PixelFormatBgra8, noCreator, OtherFormat::failed, false, renderFailed, 0},
+        {"a frame fails", PixelFormatBgraFloat, thirdFrameFails, OtherFormat::leftAsItIs, false, renderFailed, 2},
+        {"another format", yu12, none, OtherFormat::failed, false, renderFailed, 0},
+        {"another format", yu12, none, OtherFormat::leftAsItIs, false, renderDone, 0},
+        {"another format", yu12, none, OtherFormat::leftAfterWorkFrames, false, renderDone, 3},
+        {"another format, a frame fails", yu12, thirdFrameFails, OtherFormat::leftAfterWorkFrames, false, renderFailed, 2},
+        {"8-bit", PixelFormatBgra8, none, OtherFormat::failed, true, 0, 3},
+        {"float", PixelFormatBgraFloat, none, OtherFormat::leftAsItIs, true, 0, 3},
+        {"float", PixelFormatBgraFloat, none, OtherFormat::leftAfterWorkFrames, true, 0, 3},
     };
+    const char* const others[] = {"failed", "left as it is", "left after work frames"};
     for (const Case& c : cases) {
-        const bool leave = c.other == OtherFormat::leftAsItIs;
-        SCOPED_TRACE(testing::Message() << c.what << (leave ? ", left as it is" : ", failed"));
+        SCOPED_TRACE(testing::Message() << c.what << ", " << others[int(c.other)]);
+        const bool noRecord = std::string(c.what) == "no record";
         Host host;
+        if (!noRecord) giveParams(host, {7, 8});
         HostFrame out(7, 3, c.format);
         host.setFrames(nullptr, nullptr, &out);
         host.setProgress(1, 4);
-        host.faults.noBroker = c.noBroker;
-        if (c.noPixelSuite) host.faults.missingSuites.insert(PPIX_SUITE_NAME);
-        RenderStart start;
-        int32_t answer = -1;
-        ASSERT_EQ(c.goesOn, startRender(host.recordHandle(), c.other, &start, &answer));
-        if (c.goesOn) {
-            EXPECT_EQ(-1, answer) << "no answer while the render goes on";
-            EXPECT_EQ(c.format, start.out.format);
-            EXPECT_EQ(7, start.bounds.right);
-            EXPECT_EQ(3, start.bounds.bottom);
-            EXPECT_EQ(0.25f, start.t);
-        } else {
-            EXPECT_EQ(c.answer, answer);
+        c.fault(host);
+        {
+            struct TwoWords {
+                int32_t first, second;
+            } params = {0, 0};
+            RenderStart start(host.recordHandle(), &params, c.other, 3);
+            ASSERT_EQ(c.goesOn, start.goesOn());
+            if (c.goesOn) {
+                const auto& [bounds, info, t, work] = start.frame;
+                EXPECT_EQ(7, params.first);
+                EXPECT_EQ(c.format, info.format);
+                EXPECT_EQ(7, bounds.right);
+                EXPECT_EQ(3, bounds.bottom);
+                EXPECT_EQ(0.25f, t);
+                EXPECT_EQ(3, work.count());
+                EXPECT_EQ(3, host.liveCreatedFrames());
+            } else {
+                EXPECT_EQ(c.answer, start.answer());
+            }
+            EXPECT_EQ(c.framesMade, host.counters().framesCreated);
+            EXPECT_EQ(noRecord ? 0 : 1, host.counters().frameBoundsCalls);
         }
-        EXPECT_EQ(0, host.counters().createFrameCalls);
         std::string why;
         EXPECT_TRUE(host.balanced(&why)) << why;
     }
