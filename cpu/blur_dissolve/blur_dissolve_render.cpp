@@ -15,6 +15,8 @@
 #include "render_start.h"
 #include "side_thread.h"
 
+using namespace cpufx;
+
 namespace blur_dissolve {
 
 namespace {

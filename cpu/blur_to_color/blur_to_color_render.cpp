@@ -12,6 +12,8 @@
 #include "host_frames.h"
 #include "render_start.h"
 
+using namespace cpufx;
+
 namespace blur_to_color {
 
 int32_t renderFrame(EffectRecord** record) {

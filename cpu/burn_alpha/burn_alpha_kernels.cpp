@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace cpufx;
+
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                    int height, int bandIndex, float threshold, int mode) {
     const float below = thresholdFill(threshold, mode);

@@ -14,6 +14,8 @@
 #include "pixel_ops.h"
 #include "render_start.h"
 
+using namespace cpufx;
+
 namespace burn_white {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "render_start.h"
 #include "side_thread.h"
 
+using namespace cpufx;
+
 namespace chaos {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "render_start.h"
 #include "side_thread.h"
 
+using namespace cpufx;
+
 namespace copy_machine {
 
 namespace {

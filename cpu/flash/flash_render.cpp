@@ -16,6 +16,8 @@
 #include "pixel_ops.h"
 #include "render_start.h"
 
+using namespace cpufx;
+
 namespace flash {
 
 int32_t renderFrame(EffectRecord** record) {

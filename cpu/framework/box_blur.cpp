@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace cpufx {
+
 namespace {
 
 // Adds the window that precedes output sample 0 (offsets -k .. k-1, each clamped into
@@ -139,3 +141,5 @@ bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const
            boxPassHorizontal(record, destination, temporary, bounds, format, n.horizontal2) &&
            boxPassVertical(record, temporary, destination, bounds, format, n.vertical2);
 }
+
+}  // namespace cpufx

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+namespace cpufx {
+
 // One suite, fetched through a freshly asked broker and dropped when the scope ends.
 class SuiteScope {
 public:
@@ -105,3 +107,5 @@ private:
     PPixHand frames_[maxFrames] = {};
     int count_ = 0;
 };
+
+}  // namespace cpufx

@@ -1,5 +1,7 @@
 #include "render_start.h"
 
+namespace cpufx {
+
 namespace {
 
 bool drawable(PrPixelFormat format) {
@@ -26,3 +28,5 @@ RenderStart::RenderStart(EffectRecord** record, bool hadParams, OtherFormat othe
     }
     goesOn_ = true;
 }
+
+}  // namespace cpufx

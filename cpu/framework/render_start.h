@@ -10,6 +10,8 @@
 
 #include "host_frames.h"
 
+namespace cpufx {
+
 // What a render answers for an output frame in neither 8-bit nor float. The output is left as
 // the host passed it in every case.
 enum class OtherFormat {
@@ -50,3 +52,5 @@ private:
     bool goesOn_ = false;
     int32_t answer_ = renderFailed;
 };
+
+}  // namespace cpufx

@@ -13,6 +13,8 @@
 #include "shift_join.h"
 #include "two_clip_subcolor.h"
 
+using namespace cpufx;
+
 namespace push {
 
 int32_t renderFrame(EffectRecord** record) {

@@ -14,6 +14,8 @@
 #include "shift_join.h"
 #include "two_clip_subcolor.h"
 
+using namespace cpufx;
+
 namespace roll {
 
 int32_t renderFrame(EffectRecord** record) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+using namespace cpufx;
 using namespace cputest;
 
 namespace {

@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace burnwhite;
+using namespace cpufx;
 
 namespace {
 
