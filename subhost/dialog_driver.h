@@ -60,6 +60,20 @@ private:
     bool tracking_ = false;
 };
 
+// A work area that does not start at the screen origin, for as long as a test runs.
+class ShiftedWorkArea {
+public:
+    explicit ShiftedWorkArea(const RECT& area) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
+        RECT wanted = area;
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &wanted, 0);
+    }
+    ~ShiftedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
+
+private:
+    RECT saved_{};
+};
+
 // Pictures of a window as it shows on the display (B, G, R, A rows, top-down).
 // With `redraw` false the window is taken as it stands, to see what it painted by itself.
 bool captureWindow(HWND window, std::vector<uint8_t>& bgra, int& width, int& height,

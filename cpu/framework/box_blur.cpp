@@ -21,6 +21,8 @@
 // allows, chosen when a band starts) and fetch the rows a step ahead; the arithmetic of every
 // sample stays exactly what it was, bit for bit.
 
+namespace cpufx {
+
 namespace {
 
 // Adds the window that precedes output sample 0 (offsets -k .. k-1, each clamped into
@@ -434,3 +436,5 @@ bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const
            boxPassHorizontal(record, destination, temporary, bounds, format, n.horizontal2) &&
            boxPassVertical(record, temporary, destination, bounds, format, n.vertical2);
 }
+
+}  // namespace cpufx

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace cpufx {
+
 // Workers. Each output sample is the mean of the `length` samples centred on it along the
 // pass, samples beyond the frame replaced by the nearest edge sample; the running sums are
 // kept in double precision. A length below 1 counts as 1 (a copy). The horizontal worker
@@ -64,3 +66,5 @@ BoxBlurLengths boxBlurLengths(int height, float verticalFactor, float horizontal
 bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
              PrPixelFormat format, float verticalFactor, float horizontalFactor,
              PPixHand temporary);
+
+}  // namespace cpufx

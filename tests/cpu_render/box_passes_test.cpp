@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace cpufx;
+
 namespace {
 
 float fromBits(uint32_t bits) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace cpufx;
+
 namespace {
 
 // Adds the window that precedes output sample 0 (offsets -k .. k-1, each clamped into
