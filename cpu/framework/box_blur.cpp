@@ -4,6 +4,7 @@
 #include "blur_length.h"
 #include "float_frame.h"
 #include "host_frames.h"
+#include "processor_features.h"
 
 #include <immintrin.h>
 
@@ -362,30 +363,19 @@ const BoxPassPathWorkers sse2Path = {"sse2", horizontalBandSse2, verticalBandSse
 const BoxPassPathWorkers avxPath = {"avx", horizontalBandAvx, verticalBandAvx};
 const BoxPassPathWorkers avx512Path = {"avx512", horizontalBandAvx512, verticalBandAvx512};
 
-// Which wide paths the processor has: their instructions, and a system that keeps their
-// registers across thread switches.
-struct WidePaths {
-    bool avx, avx512;
-};
-WidePaths widePaths() {
-    __builtin_cpu_init();
-    return {__builtin_cpu_supports("avx") != 0, __builtin_cpu_supports("avx512f") != 0};
-}
-
-// The widest path the processor has. Asked at every band rather than kept from load time:
-// loading the library runs none of its own code, and the question is two bit tests.
+// The widest path the processor has, asked at every band.
 BoxPassPathWorkers pathInUse() {
-    const WidePaths wide = widePaths();
-    return wide.avx512 ? avx512Path : wide.avx ? avxPath : sse2Path;
+    const ProcessorFeatures wide = processorFeatures();
+    return wide.avx512f ? avx512Path : wide.avx ? avxPath : sse2Path;
 }
 
 }  // namespace
 
 std::vector<BoxPassPathWorkers> boxPassPaths() {
-    const WidePaths wide = widePaths();
+    const ProcessorFeatures wide = processorFeatures();
     std::vector<BoxPassPathWorkers> paths = {sse2Path};
     if (wide.avx) paths.push_back(avxPath);
-    if (wide.avx512) paths.push_back(avx512Path);
+    if (wide.avx512f) paths.push_back(avx512Path);
     return paths;
 }
 
