@@ -1,7 +1,7 @@
 // Earthquake's part of the render thread: both clips (mipmapped, so a shrinking shake stays
 // smooth) and the target, one pass from the clips into the target.
 #include "earthquake_params.h"
-#include "earthquake_pass.h"
+#include "earthquake_passes.h"
 #include "earthquake_uniforms.h"
 #include "render_thread.h"
 

@@ -2,7 +2,7 @@
 // the source, one pass draws it into the target.
 #include "render_thread.h"
 #include "tv_power_params.h"
-#include "tv_power_pass.h"
+#include "tv_power_passes.h"
 #include "tv_power_uniforms.h"
 
 

@@ -1,4 +1,4 @@
-#include "earthquake_pass.h"
+#include "earthquake_passes.h"
 
 #include "earthquake_shaders.h"
 #include "earthquake_uniforms.h"

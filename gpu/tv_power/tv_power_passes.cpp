@@ -1,4 +1,4 @@
-#include "tv_power_pass.h"
+#include "tv_power_passes.h"
 
 #include "tv_power_shaders.h"
 #include "tv_power_uniforms.h"
