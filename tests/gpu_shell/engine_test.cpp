@@ -1,7 +1,7 @@
-// The dialog engine with the controls Chroma Leaks does not use: a dialog of its own, built
-// in this test program from a table as a later transition would build it (check box, two
-// combo boxes, a narrow slider row, a word the dialog keeps but shows nowhere), run in
-// process with runSettingsDialog and driven from a second thread.
+// The dialog engine under a dialog of its own, built in this test program from a table as a
+// transition builds it (check box, two combo boxes, a narrow slider row, a word the dialog
+// keeps but shows nowhere), run in process with runSettingsDialog and driven from a second
+// thread.
 #include "defaults_folder.h"
 #include "dialog_driver.h"
 #include "gpu_dialog_driver.h"
