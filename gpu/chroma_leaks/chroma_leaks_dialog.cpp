@@ -15,9 +15,5 @@ const DialogControl chromaLeaksControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    188,
-    chromaLeaksControls,
-    int(sizeof chromaLeaksControls / sizeof chromaLeaksControls[0]),
-    316,
-};
+const DialogLayout dialogLayout =
+    describeDialog(chromaLeaksControls, DialogHeight{188}, ButtonsTop{316});

@@ -16,10 +16,5 @@ const ValueWord chromaLeaksWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Chroma Leaks - v1.0",
-    "Ombrix_Chroma_Leaks.bin",
-    int32_t(sizeof(ChromaLeaksParams) / 4),
-    int32_t(sizeof chromaLeaksWords / sizeof chromaLeaksWords[0]),
-    chromaLeaksWords,
-};
+const GpuTransition gpuTransition = describeTransition<ChromaLeaksParams>(
+    "Ombrix Chroma Leaks - v1.0", "Ombrix_Chroma_Leaks.bin", chromaLeaksWords);

@@ -16,9 +16,5 @@ const DialogControl directionalBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    180,
-    directionalBlurControls,
-    int(sizeof directionalBlurControls / sizeof directionalBlurControls[0]),
-    300,
-};
+const DialogLayout dialogLayout =
+    describeDialog(directionalBlurControls, DialogHeight{180}, ButtonsTop{300});

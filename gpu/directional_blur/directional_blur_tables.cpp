@@ -16,10 +16,5 @@ const ValueWord directionalBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Directional Blur - v1.0",
-    "Ombrix_Directional_Blur.bin",
-    int32_t(sizeof(DirectionalBlurParams) / 4),
-    int32_t(sizeof directionalBlurWords / sizeof directionalBlurWords[0]),
-    directionalBlurWords,
-};
+const GpuTransition gpuTransition = describeTransition<DirectionalBlurParams>(
+    "Ombrix Directional Blur - v1.0", "Ombrix_Directional_Blur.bin", directionalBlurWords);

@@ -13,9 +13,5 @@ const DialogControl earthquakeControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    167,
-    earthquakeControls,
-    int(sizeof earthquakeControls / sizeof earthquakeControls[0]),
-    275,
-};
+const DialogLayout dialogLayout =
+    describeDialog(earthquakeControls, DialogHeight{167}, ButtonsTop{275});

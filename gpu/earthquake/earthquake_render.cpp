@@ -16,10 +16,14 @@ const TextureSpec earthquakeTextures[earthquakeTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runEarthquakeChain(const FrameContext& frame, int32_t* resultTexture) {
+EarthquakeAmounts describeEarthquakeFrame(const MyThreadInData& job, const EmptySources&,
+                                          TextureSpec*) {
+    return earthquakeAmounts(jobRecord<EarthquakeParams>(job));
+}
+
+int32_t runEarthquakeChain(const FrameContext& frame, const EarthquakeAmounts& a,
+                           int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const EarthquakeParams params = jobRecord<EarthquakeParams>(job);
-    const EarthquakeAmounts a = earthquakeAmounts(params);
     const GLuint* t = frame.textures;
     EarthquakePass pass(frame.gl, frame.programs[0]);
     *resultTexture = texTarget;
@@ -30,7 +34,6 @@ int32_t runEarthquakeChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false, earthquakeTextures, earthquakeTextureCount, texTarget, &earthquakeProgram,
-    runEarthquakeChain, 1,
-};
+const TransitionRender transitionRender =
+    describeRender<describeEarthquakeFrame, runEarthquakeChain>(
+        earthquakeTextures, FramebufferTexture{texTarget}, earthquakeProgram);

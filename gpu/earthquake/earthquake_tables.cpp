@@ -14,10 +14,5 @@ const ValueWord earthquakeWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Earthquake - v1.0",
-    "Ombrix_Earthquake.bin",
-    int32_t(sizeof(EarthquakeParams) / 4),
-    int32_t(sizeof earthquakeWords / sizeof earthquakeWords[0]),
-    earthquakeWords,
-};
+const GpuTransition gpuTransition = describeTransition<EarthquakeParams>(
+    "Ombrix Earthquake - v1.0", "Ombrix_Earthquake.bin", earthquakeWords);

@@ -20,9 +20,5 @@ const DialogControl glassControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    205,
-    glassControls,
-    int(sizeof glassControls / sizeof glassControls[0]),
-    350,
-};
+const DialogLayout dialogLayout =
+    describeDialog(glassControls, DialogHeight{205}, ButtonsTop{350});

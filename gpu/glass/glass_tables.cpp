@@ -18,10 +18,5 @@ const ValueWord glassWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Glass - v1.0",
-    "Ombrix_Glass.bin",
-    int32_t(sizeof(GlassParams) / 4),
-    int32_t(sizeof glassWords / sizeof glassWords[0]),
-    glassWords,
-};
+const GpuTransition gpuTransition = describeTransition<GlassParams>(
+    "Ombrix Glass - v1.0", "Ombrix_Glass.bin", glassWords);

@@ -15,9 +15,5 @@ const DialogControl radialBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    180,
-    radialBlurControls,
-    int(sizeof radialBlurControls / sizeof radialBlurControls[0]),
-    300,
-};
+const DialogLayout dialogLayout =
+    describeDialog(radialBlurControls, DialogHeight{180}, ButtonsTop{300});

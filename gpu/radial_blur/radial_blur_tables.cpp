@@ -17,10 +17,5 @@ const ValueWord radialBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Radial Blur - v1.0",
-    "Ombrix_Radial_Blur.bin",
-    int32_t(sizeof(RadialBlurParams) / 4),
-    int32_t(sizeof radialBlurWords / sizeof radialBlurWords[0]),
-    radialBlurWords,
-};
+const GpuTransition gpuTransition = describeTransition<RadialBlurParams>(
+    "Ombrix Radial Blur - v1.0", "Ombrix_Radial_Blur.bin", radialBlurWords);

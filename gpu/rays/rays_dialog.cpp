@@ -17,9 +17,5 @@ const DialogControl raysControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    192,
-    raysControls,
-    int(sizeof raysControls / sizeof raysControls[0]),
-    325,
-};
+const DialogLayout dialogLayout =
+    describeDialog(raysControls, DialogHeight{192}, ButtonsTop{325});

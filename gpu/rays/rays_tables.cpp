@@ -14,10 +14,5 @@ const ValueWord raysWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Rays - v1.0",
-    "Ombrix_Rays.bin",
-    int32_t(sizeof(RaysParams) / 4),
-    int32_t(sizeof raysWords / sizeof raysWords[0]),
-    raysWords,
-};
+const GpuTransition gpuTransition = describeTransition<RaysParams>(
+    "Ombrix Rays - v1.0", "Ombrix_Rays.bin", raysWords);

@@ -20,9 +20,5 @@ const DialogControl tvPowerControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    145,
-    tvPowerControls,
-    int(sizeof tvPowerControls / sizeof tvPowerControls[0]),
-    230,
-};
+const DialogLayout dialogLayout =
+    describeDialog(tvPowerControls, DialogHeight{145}, ButtonsTop{230});

@@ -15,10 +15,5 @@ const ValueWord tvPowerWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix TV Power - v1.0",
-    "Ombrix_TV_Power.bin",
-    int32_t(sizeof(TvPowerParams) / 4),
-    int32_t(sizeof tvPowerWords / sizeof tvPowerWords[0]),
-    tvPowerWords,
-};
+const GpuTransition gpuTransition = describeTransition<TvPowerParams>(
+    "Ombrix TV Power - v1.0", "Ombrix_TV_Power.bin", tvPowerWords);

@@ -21,9 +21,5 @@ const DialogControl vhsDamageControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    245,
-    vhsDamageControls,
-    int(sizeof vhsDamageControls / sizeof vhsDamageControls[0]),
-    430,
-};
+const DialogLayout dialogLayout =
+    describeDialog(vhsDamageControls, DialogHeight{245}, ButtonsTop{430});

@@ -21,10 +21,5 @@ const ValueWord vhsDamageWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix VHS Damage - v1.0",
-    "Ombrix_VHS_Distortion.bin",
-    int32_t(sizeof(VhsDamageParams) / 4),
-    int32_t(sizeof vhsDamageWords / sizeof vhsDamageWords[0]),
-    vhsDamageWords,
-};
+const GpuTransition gpuTransition = describeTransition<VhsDamageParams>(
+    "Ombrix VHS Damage - v1.0", "Ombrix_VHS_Distortion.bin", vhsDamageWords);

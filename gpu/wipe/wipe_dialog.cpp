@@ -24,9 +24,5 @@ const DialogControl wipeControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    200,
-    wipeControls,
-    int(sizeof wipeControls / sizeof wipeControls[0]),
-    340,
-};
+const DialogLayout dialogLayout =
+    describeDialog(wipeControls, DialogHeight{200}, ButtonsTop{340});

@@ -17,10 +17,5 @@ const ValueWord wipeWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Wipe - v1.0",
-    "Ombrix_Wipe.bin",
-    int32_t(sizeof(WipeParams) / 4),
-    int32_t(sizeof wipeWords / sizeof wipeWords[0]),
-    wipeWords,
-};
+const GpuTransition gpuTransition = describeTransition<WipeParams>(
+    "Ombrix Wipe - v1.0", "Ombrix_Wipe.bin", wipeWords);

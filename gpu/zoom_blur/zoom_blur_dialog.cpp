@@ -23,9 +23,5 @@ const DialogControl zoomBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    225,
-    zoomBlurControls,
-    int(sizeof zoomBlurControls / sizeof zoomBlurControls[0]),
-    390,
-};
+const DialogLayout dialogLayout =
+    describeDialog(zoomBlurControls, DialogHeight{225}, ButtonsTop{390});

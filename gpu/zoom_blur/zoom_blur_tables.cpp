@@ -19,10 +19,5 @@ const ValueWord zoomBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Zoom Blur - v1.0",
-    "Ombrix_Zoom_Blur.bin",
-    int32_t(sizeof(ZoomBlurParams) / 4),
-    int32_t(sizeof zoomBlurWords / sizeof zoomBlurWords[0]),
-    zoomBlurWords,
-};
+const GpuTransition gpuTransition = describeTransition<ZoomBlurParams>(
+    "Ombrix Zoom Blur - v1.0", "Ombrix_Zoom_Blur.bin", zoomBlurWords);

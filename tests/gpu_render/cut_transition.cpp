@@ -13,20 +13,33 @@ const TextureSpec cutTextures[cutTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runCut(const FrameContext& frame, int32_t* resultTexture) {
-    *resultTexture = frame.job.progress < 0.5f ? texOutgoing : texIncoming;
+// The clip a frame shows.
+int32_t describeCut(const MyThreadInData& job, const EmptySources&, TextureSpec*) {
+    return job.progress < 0.5f ? texOutgoing : texIncoming;
+}
+
+int32_t runCut(const FrameContext&, const int32_t& shown, int32_t* resultTexture) {
+    *resultTexture = shown;
     return 0;
 }
+
+struct CutParams {
+    int32_t unused;
+    int32_t reserved[8];
+    int32_t last;
+};
+static_assert(sizeof(CutParams) == cut::recordWords * 4, "the cut's record is ten words");
 
 const ValueWord cutWords[] = {uncheckedWord("unused", 0)};
 
 }  // namespace
 
-const GpuTransition gpuTransition = {"Ombrix Cut - v1.0", "Ombrix_Cut.bin", cut::recordWords, 1, cutWords};
+const GpuTransition gpuTransition =
+    describeTransition<CutParams>("Ombrix Cut - v1.0", "Ombrix_Cut.bin", cutWords);
 
-const TransitionRender transitionRender = {
-    true, cutTextures, cutTextureCount, texTarget, nullptr, runCut, 0,
-};
+// No programs: the chain draws nothing.
+const TransitionRender transitionRender = renderWithSteps<FrameSteps<describeCut, runCut>>(
+    cutTextures, cutTextureCount, FramebufferTexture{texTarget}, nullptr, 0, scanSources);
 
 namespace cut {
 

@@ -20,12 +20,18 @@ using subhost::scrollPos;
 
 namespace {
 
+struct EngineParams {
+    int32_t strength, kept, mode, enabled, target;
+    int32_t reserved[2];
+    int32_t last;
+};
+
 const ValueWord engineWords[] = {
-    {"strength", 30, true, 100, 30},
-    {"kept", 7, false, 0, 0},  // no control: OK leaves it, "Set as default" writes -1
-    {"mode", 2, true, 2, 0},
-    {"enabled", 1, true, 1, 0},
-    {"target", 0, true, 2, 0},
+    rangedWord("strength", 30, 0, 100, 30),
+    uncheckedWord("kept", 7),  // no control: OK leaves it, "Set as default" writes -1
+    rangedWord("mode", 2, 0, 2, 0),
+    rangedWord("enabled", 1, 0, 1, 0),
+    rangedWord("target", 0, 0, 2, 0),
 };
 
 const char* const modes[] = {"First", "Second", "Third"};
@@ -43,8 +49,10 @@ const char* const engineTitle = "Ombrix Engine Test - v1.0";
 
 }  // namespace
 
-const GpuTransition gpuTransition = {engineTitle, "Ombrix_Engine_Test.bin", 8, 5, engineWords};
-const DialogLayout dialogLayout = {150, engineControls, 5, 240};
+const GpuTransition gpuTransition =
+    describeTransition<EngineParams>(engineTitle, "Ombrix_Engine_Test.bin", engineWords);
+const DialogLayout dialogLayout =
+    describeDialog(engineControls, DialogHeight{150}, ButtonsTop{240});
 
 namespace {
 
