@@ -4,6 +4,7 @@
 #include "chroma_leaks_passes.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -65,5 +66,5 @@ int32_t runLeakChain(const FrameContext& frame, const LeakFrame& f, int32_t* res
 
 }  // namespace
 
-const TransitionRender transitionRender = describeRender<describeLeakFrame, runLeakChain>(
+const TransitionRender gpufx::transitionRender = describeRender<describeLeakFrame, runLeakChain>(
     leakTextures, FramebufferTexture{texWork1}, chromaLeaksPrograms, scanSources);

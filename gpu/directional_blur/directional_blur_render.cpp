@@ -6,6 +6,7 @@
 #include "directional_blur_uniforms.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -41,7 +42,7 @@ int32_t runDirectionalChain(const FrameContext& frame, const DirectionalValues& 
 
 }  // namespace
 
-const TransitionRender transitionRender =
+const TransitionRender gpufx::transitionRender =
     describeRender<describeDirectionalFrame, runDirectionalChain>(
         directionalTextures, FramebufferTexture{texWork}, directionalBlurPrograms,
         checkFloatRelease);

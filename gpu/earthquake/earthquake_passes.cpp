@@ -3,6 +3,8 @@
 #include "earthquake_shaders.h"
 #include "earthquake_uniforms.h"
 
+using namespace gpufx;
+
 const PassProgram earthquakeProgram = {&earthquakeVertex, &earthquakeFragment, 400120};
 
 int32_t EarthquakePass::pass1(int32_t flags, GLuint firstTexture, GLuint secondTexture,

@@ -5,6 +5,7 @@
 #include "earthquake_uniforms.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -34,6 +35,6 @@ int32_t runEarthquakeChain(const FrameContext& frame, const EarthquakeAmounts& a
 
 }  // namespace
 
-const TransitionRender transitionRender =
+const TransitionRender gpufx::transitionRender =
     describeRender<describeEarthquakeFrame, runEarthquakeChain>(
         earthquakeTextures, FramebufferTexture{texTarget}, earthquakeProgram);

@@ -2,6 +2,8 @@
 #include "earthquake_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord earthquakeWords[] = {
@@ -14,5 +16,5 @@ const ValueWord earthquakeWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = describeTransition<EarthquakeParams>(
+const GpuTransition gpufx::gpuTransition = describeTransition<EarthquakeParams>(
     "Ombrix Earthquake - v1.0", "Ombrix_Earthquake.bin", earthquakeWords);

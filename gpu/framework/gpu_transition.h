@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace gpufx {
+
 // One value word (the words the settings dialog edits, from word 0 on). A word read from
 // the defaults file is kept when it lies in lowerBound..upperBound, tested as one unsigned
 // comparison of word - lowerBound against upperBound - lowerBound (so "above 100" for
@@ -73,3 +75,5 @@ int32_t writeDefaultsFile(int32_t major, int32_t minor, const void* block);
 // Fills a new record: from the defaults file with the load rules applied when `fromFile`,
 // else the built-in defaults; then -1 in every reserved word before the last.
 void fillNewRecord(const GpuTransition& transition, bool fromFile, int32_t* words);
+
+}  // namespace gpufx

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace gpufx {
+
 namespace {
 
 // Whether rows `rowBytes` apart start on whole pixels of the path's type.
@@ -274,3 +276,5 @@ int32_t renderTransitionFrame(const MyThreadInData* jobPointer, const Transition
 int32_t gpuRenderThread(MyThreadInData* job) {
     return renderTransitionFrame(job, transitionRender, wglGetProcAddress);
 }
+
+}  // namespace gpufx

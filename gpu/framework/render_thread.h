@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace gpufx {
+
 enum TextureContent : int32_t { textureOutgoing, textureIncoming, textureWork };
 
 // One texture of a frame, in creation order. A clip texture has the frame's size, the path's
@@ -181,3 +183,5 @@ struct GlWindow {
 // 0, or 500002..500007 with everything made so far released again.
 int32_t openGlContext(GlWindow& w);
 void closeGlContext(GlWindow& w);
+
+}  // namespace gpufx

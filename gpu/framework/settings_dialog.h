@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 // Control identifiers shared by all GPU dialogs; every label has id 0.
 enum DialogControlId : int {
     SetAsDefaultButton = 160,
@@ -133,3 +135,5 @@ INT_PTR runSettingsDialog(int32_t major, int32_t minor, HINSTANCE instance, HWND
 // `transition`.
 INT_PTR handleDialogMessage(const GpuTransition& transition, const DialogLayout& layout,
                             HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace gpufx

@@ -2,6 +2,8 @@
 // feather over words 0..5.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const char* const wipeModes[] = {"Use wipe angle", "Use center wipe (inner to outer)",
@@ -20,5 +22,5 @@ const DialogControl glassControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout =
+const DialogLayout gpufx::dialogLayout =
     describeDialog(glassControls, DialogHeight{205}, ButtonsTop{350});

@@ -4,6 +4,7 @@
 #include "glass_passes.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -47,5 +48,5 @@ int32_t runGlassChain(const FrameContext& frame, const GlassValues& v, int32_t* 
 
 }  // namespace
 
-const TransitionRender transitionRender = describeRender<describeGlassFrame, runGlassChain>(
+const TransitionRender gpufx::transitionRender = describeRender<describeGlassFrame, runGlassChain>(
     glassTextures, FramebufferTexture{texWork1}, glassPrograms);

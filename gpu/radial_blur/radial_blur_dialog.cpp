@@ -2,6 +2,8 @@
 // 0..5.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const DialogControl radialBlurControls[] = {
@@ -15,5 +17,5 @@ const DialogControl radialBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout =
+const DialogLayout gpufx::dialogLayout =
     describeDialog(radialBlurControls, DialogHeight{180}, ButtonsTop{300});

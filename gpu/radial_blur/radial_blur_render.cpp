@@ -7,6 +7,7 @@
 #include "host_interface.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -43,6 +44,6 @@ int32_t runRadialChain(const FrameContext& frame, const RadialValues& v, int32_t
 
 }  // namespace
 
-const TransitionRender transitionRender =
+const TransitionRender gpufx::transitionRender =
     describeRender<describeRadialFrame, runRadialChain>(
         radialTextures, FramebufferTexture{texWork}, radialBlurPrograms);

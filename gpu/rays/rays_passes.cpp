@@ -2,6 +2,8 @@
 
 #include "rays_shaders.h"
 
+using namespace gpufx;
+
 const PassProgram raysPrograms[raysPassCount] = {
     {&raysPass1Vertex, &raysPass1Fragment, 400020},
     {&raysPass2Vertex, &raysPass2Fragment, 400010},

@@ -7,11 +7,11 @@
 
 enum RaysPass : int { raysPass1, raysPass2, raysPassCount };
 
-extern const PassProgram raysPrograms[raysPassCount];  // 400020.., 400010..
+extern const gpufx::PassProgram raysPrograms[raysPassCount];  // 400020.., 400010..
 
-class RaysPassObject : public ShaderPass {
+class RaysPassObject : public gpufx::ShaderPass {
 public:
-    RaysPassObject(const GlFunctions& gl, const PassProgram* programs = raysPrograms)
+    RaysPassObject(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs = raysPrograms)
         : ShaderPass(gl), programs_(programs) {}
 
     int32_t pass1(int32_t flags, GLuint firstSource, GLuint secondSource, GLuint target, int32_t width,
@@ -25,5 +25,5 @@ private:
     int32_t draw(RaysPass which, int32_t flags, GLuint first, GLuint second, GLuint target,
                  int32_t width, int32_t height, float pixelAspect, float progress, float a, float l,
                  float e, int32_t glowColor, float f);
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

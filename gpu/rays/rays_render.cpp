@@ -4,6 +4,7 @@
 #include "rays_passes.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -36,5 +37,5 @@ int32_t runRaysChain(const FrameContext& frame, const RaysValues& v, int32_t* re
 
 }  // namespace
 
-const TransitionRender transitionRender = describeRender<describeRaysFrame, runRaysChain>(
+const TransitionRender gpufx::transitionRender = describeRender<describeRaysFrame, runRaysChain>(
     raysTextures, FramebufferTexture{texWork1}, raysPrograms);

@@ -2,6 +2,8 @@
 #include "gpu_transition.h"
 #include "rays_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord raysWords[] = {
@@ -14,5 +16,5 @@ const ValueWord raysWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = describeTransition<RaysParams>(
+const GpuTransition gpufx::gpuTransition = describeTransition<RaysParams>(
     "Ombrix Rays - v1.0", "Ombrix_Rays.bin", raysWords);

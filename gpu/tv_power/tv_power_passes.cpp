@@ -3,6 +3,8 @@
 #include "tv_power_shaders.h"
 #include "tv_power_uniforms.h"
 
+using namespace gpufx;
+
 const PassProgram tvPowerProgram = {&tvPowerVertex, &tvPowerFragment, 400250};
 
 int32_t TvPowerPass::pass1(int32_t flags, GLuint source, GLuint target, int32_t width,

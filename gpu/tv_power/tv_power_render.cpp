@@ -5,6 +5,7 @@
 #include "tv_power_passes.h"
 #include "tv_power_uniforms.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -45,6 +46,6 @@ int32_t runTvPowerChain(const FrameContext& frame, const TvPowerFrame& f, int32_
 
 }  // namespace
 
-const TransitionRender transitionRender =
+const TransitionRender gpufx::transitionRender =
     describeRender<describeTvPowerFrame, runTvPowerChain>(
         tvTextures, FramebufferTexture{texTarget}, tvPowerProgram, scanSources);

@@ -2,6 +2,8 @@
 #include "gpu_transition.h"
 #include "tv_power_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord tvPowerWords[] = {
@@ -15,5 +17,5 @@ const ValueWord tvPowerWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = describeTransition<TvPowerParams>(
+const GpuTransition gpufx::gpuTransition = describeTransition<TvPowerParams>(
     "Ombrix TV Power - v1.0", "Ombrix_TV_Power.bin", tvPowerWords);

@@ -1,6 +1,8 @@
 // VHS Damage's settings dialog: nine narrow slider rows over words 0..8.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 constexpr DialogControl row(int id, const char* label, int word) {
@@ -21,5 +23,5 @@ const DialogControl vhsDamageControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout =
+const DialogLayout gpufx::dialogLayout =
     describeDialog(vhsDamageControls, DialogHeight{245}, ButtonsTop{430});

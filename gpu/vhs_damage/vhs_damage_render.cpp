@@ -6,6 +6,7 @@
 #include "vhs_damage_passes.h"
 #include "vhs_damage_uniforms.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -50,6 +51,6 @@ int32_t runVhsDamageChain(const FrameContext& frame, const VhsDamageValues& v,
 
 }  // namespace
 
-const TransitionRender transitionRender =
+const TransitionRender gpufx::transitionRender =
     describeRender<describeVhsDamageFrame, runVhsDamageChain>(
         vhsDamageTextures, FramebufferTexture{texTarget}, vhsDamagePrograms);

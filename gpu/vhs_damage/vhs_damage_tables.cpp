@@ -5,6 +5,8 @@
 #include "gpu_transition.h"
 #include "vhs_damage_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord vhsDamageWords[] = {
@@ -21,5 +23,5 @@ const ValueWord vhsDamageWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = describeTransition<VhsDamageParams>(
+const GpuTransition gpufx::gpuTransition = describeTransition<VhsDamageParams>(
     "Ombrix VHS Damage - v1.0", "Ombrix_VHS_Distortion.bin", vhsDamageWords);

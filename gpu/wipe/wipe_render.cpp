@@ -3,6 +3,7 @@
 #include "wipe_params.h"
 #include "wipe_passes.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -49,5 +50,5 @@ int32_t runWipeChain(const FrameContext& frame, const WipeFrame& f, int32_t* res
 
 }  // namespace
 
-const TransitionRender transitionRender = describeRender<describeWipeFrame, runWipeChain>(
+const TransitionRender gpufx::transitionRender = describeRender<describeWipeFrame, runWipeChain>(
     wipeTextures, FramebufferTexture{wipeWork1}, wipePrograms);

@@ -5,6 +5,7 @@
 #include "zoom_blur_uniforms.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -40,5 +41,5 @@ int32_t runZoomChain(const FrameContext& frame, const ZoomValues& v, int32_t* re
 
 }  // namespace
 
-const TransitionRender transitionRender = describeRender<describeZoomFrame, runZoomChain>(
+const TransitionRender gpufx::transitionRender = describeRender<describeZoomFrame, runZoomChain>(
     zoomTextures, FramebufferTexture{texWork}, zoomBlurPrograms);

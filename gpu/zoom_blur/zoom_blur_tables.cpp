@@ -3,6 +3,8 @@
 #include "zoom_blur_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, accepted range when loaded, fallback
@@ -19,5 +21,5 @@ const ValueWord zoomBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = describeTransition<ZoomBlurParams>(
+const GpuTransition gpufx::gpuTransition = describeTransition<ZoomBlurParams>(
     "Ombrix Zoom Blur - v1.0", "Ombrix_Zoom_Blur.bin", zoomBlurWords);

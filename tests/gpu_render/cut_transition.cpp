@@ -3,6 +3,8 @@
 #include "gpu_transition.h"
 #include "render_handler.h"
 
+using namespace gpufx;
+
 namespace {
 
 enum CutTexture : int32_t { texOutgoing, texIncoming, texTarget, cutTextureCount };
@@ -34,11 +36,11 @@ const ValueWord cutWords[] = {uncheckedWord("unused", 0)};
 
 }  // namespace
 
-const GpuTransition gpuTransition =
+const GpuTransition gpufx::gpuTransition =
     describeTransition<CutParams>("Ombrix Cut - v1.0", "Ombrix_Cut.bin", cutWords);
 
 // No programs: the chain draws nothing.
-const TransitionRender transitionRender = renderWithSteps<FrameSteps<describeCut, runCut>>(
+const TransitionRender gpufx::transitionRender = renderWithSteps<FrameSteps<describeCut, runCut>>(
     cutTextures, cutTextureCount, FramebufferTexture{texTarget}, nullptr, 0, scanSources);
 
 namespace cut {

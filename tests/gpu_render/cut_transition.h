@@ -23,6 +23,6 @@ struct CutFrames {
 };
 
 // The job of a frame at progress / 100, as the render handler collects it.
-MyThreadInData jobOf(CutFrames& f, int progress);
+gpufx::MyThreadInData jobOf(CutFrames& f, int progress);
 
 }  // namespace cut

@@ -12,6 +12,7 @@
 
 #include <string>
 
+using namespace gpufx;
 using namespace subhost;
 using namespace cut;
 using gpubed::expectedPicture;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+using namespace gpufx;
 using namespace subhost;
 using namespace cut;
 using gpubed::expectedPicture;

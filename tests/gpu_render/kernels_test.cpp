@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 
+using namespace gpufx;
 using namespace subhost;
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+using namespace gpufx;
 using namespace gpushell;
 using subhost::clickItem;
 using subhost::itemText;
@@ -49,9 +50,9 @@ const char* const engineTitle = "Ombrix Engine Test - v1.0";
 
 }  // namespace
 
-const GpuTransition gpuTransition =
+const GpuTransition gpufx::gpuTransition =
     describeTransition<EngineParams>(engineTitle, "Ombrix_Engine_Test.bin", engineWords);
-const DialogLayout dialogLayout =
+const DialogLayout gpufx::dialogLayout =
     describeDialog(engineControls, DialogHeight{150}, ButtonsTop{240});
 
 namespace {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using namespace gpufx;
 using namespace gpushell;
 using namespace leaks;
 using gpubed::GpuHost;

@@ -33,7 +33,7 @@ inline const std::vector<int32_t>& builtInWords() {
 
 // The defaults file of Chroma Leaks for the host version major.minor.
 struct LeaksFolder : gpushell::DefaultsFolder {
-    LeaksFolder(int major, int minor) : DefaultsFolder(major, minor, gpuTransition.defaultsFileName) {}
+    LeaksFolder(int major, int minor) : DefaultsFolder(major, minor, gpufx::gpuTransition.defaultsFileName) {}
 };
 
 // A colourful test picture: hue sweeps across, brightness up the rows, a bright disc.

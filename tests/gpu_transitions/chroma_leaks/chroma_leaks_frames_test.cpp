@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+using namespace gpufx;
 using namespace subhost;
 using namespace leaks;
 

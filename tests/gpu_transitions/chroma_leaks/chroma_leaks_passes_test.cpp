@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace gpufx;
+
 namespace {
 
 class ChromaLeaksInContext : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include <climits>
 
+using namespace gpufx;
 using namespace gpubed;
 using subhost::GuardEdge;
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace gpufx;
+
 namespace {
 
 TEST(TvPowerRules, SourceAndTimeFollowTheScanAndTheProgress) {
