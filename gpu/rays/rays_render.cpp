@@ -24,7 +24,7 @@ RaysValues describeRaysFrame(const MyThreadInData& job, const EmptySources&, Tex
 int32_t runRaysChain(const FrameContext& frame, const RaysValues& v, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
     const GLuint* t = frame.textures;
-    RaysPassObject pass(frame.gl, frame.programs);
+    RaysPass pass(frame.gl, frame.programs);
     *resultTexture = texWork2;
     // The first source is the incoming clip: a blend of 0 shows the second, the outgoing one.
     int32_t code = pass.pass1(PassAll, t[texIncoming], t[texOutgoing], t[texWork1], job.width, job.height,
