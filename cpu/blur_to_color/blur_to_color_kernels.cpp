@@ -6,6 +6,8 @@
 #include "float_frame.h"
 #include "window_ramp.h"
 
+using namespace cpufx;
+
 void mixToColorBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                     int height, int bandIndex, myColor color, float weight) {
     const float e = weight, keep = 1.0f - weight;

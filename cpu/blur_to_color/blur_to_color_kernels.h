@@ -9,7 +9,7 @@
 
 // Each pixel moved towards the colour by `weight`: c = colour * e + c * (1 - e), alpha too.
 void mixToColorBand(const float* src, int srcStride, float* dst, int dstStride, int width,
-                    int height, int bandIndex, myColor color, float weight);
+                    int height, int bandIndex, cpufx::myColor color, float weight);
 
 // The six pass lengths of the three rounds, in pass order (horizontal, vertical per round).
 struct ThreeRoundLengths {

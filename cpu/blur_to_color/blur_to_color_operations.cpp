@@ -6,6 +6,8 @@
 #include "blur_to_color_kernels.h"
 #include "box_blur.h"
 
+using namespace cpufx;
+
 bool mixToColor(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
                 PrPixelFormat, float alpha, float red, float green, float blue, float weight) {
     return launchSourceToDestination(record, source, destination, bounds, mixToColorBand,

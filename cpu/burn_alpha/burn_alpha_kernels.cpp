@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace cpufx;
+
 namespace {
 
 // The matte of one pixel, as the vector loops below compute it four pixels at a time.

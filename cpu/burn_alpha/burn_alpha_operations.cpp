@@ -6,6 +6,8 @@
 #include "box_blur.h"
 #include "burn_alpha_kernels.h"
 
+using namespace cpufx;
+
 bool burnMatte(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
                PrPixelFormat, float threshold, int mode) {
     return launchSourceToDestination(record, source, destination, bounds, burnMatteBand,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cpufx;
+
 namespace burn_white {
 
 BurnHalf burnHalf(float t, int32_t color1, int32_t color2) {

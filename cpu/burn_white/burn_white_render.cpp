@@ -14,6 +14,8 @@
 #include "pixel_ops.h"
 #include "render_start.h"
 
+using namespace cpufx;
+
 namespace burn_white {
 
 namespace {
@@ -46,17 +48,10 @@ bool burn(EffectRecord** record, const RECT* bounds, PrPixelFormat format, float
 }  // namespace
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     BurnWhiteParams p;
-    if (!readParams(record, &p)) return renderFailed;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
-    auto& [bounds, out, t] = start;  // t moves when a float clip is empty
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
+    RenderStart start(record, &p, OtherFormat::failed, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;  // t moves when a float clip is empty
     const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
     EffectRecord& r = **record;
 

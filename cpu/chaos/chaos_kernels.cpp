@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace cpufx;
+
 float remapProgress(float t, float c) {
     if (c > t) return t * (0.5f / c);
     if (c == 1.0f) return t * 0.5f;

@@ -6,6 +6,8 @@
 #include "chaos_kernels.h"
 #include "cross_dissolve.h"
 
+using namespace cpufx;
+
 bool chaosResampleY(EffectRecord** record, PPixHand source, PPixHand destination,
                     const RECT* bounds, PrPixelFormat, float amount, int tableIndex, int rgbSplit) {
     return launchSourceToDestinationInBounds(record, source, destination, bounds,

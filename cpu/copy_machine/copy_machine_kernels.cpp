@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cpufx;
+
 namespace copy_machine {
 
 int32_t linePosition(int32_t n, const mijnargumenten& g, float p) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cpufx;
+
 float stretchSwell(float t) {
     float e;
     if (t < 0.5f) {

@@ -9,6 +9,8 @@
 #include "stretch_kernels.h"
 #include "window_resample.h"
 
+using namespace cpufx;
+
 namespace {
 
 template <class Worker>

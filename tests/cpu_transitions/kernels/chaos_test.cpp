@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+using namespace cpufx;
 using namespace kerneltest;
 using namespace renderbed;
 

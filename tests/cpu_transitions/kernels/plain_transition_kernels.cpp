@@ -4,6 +4,8 @@
 #include "float_frame.h"
 #include "pixel_ops.h"
 
+using namespace cpufx;
+
 namespace plain {
 
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,

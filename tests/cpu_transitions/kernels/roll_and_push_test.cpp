@@ -21,6 +21,7 @@
 #include <limits>
 #include <vector>
 
+using namespace cpufx;
 using namespace traveltest;
 
 namespace {

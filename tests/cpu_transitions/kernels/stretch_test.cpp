@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+using namespace cpufx;
 using namespace kerneltest;
 using namespace renderbed;
 
