@@ -5,6 +5,7 @@
 #include "ease_curve.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
+#include "processor_features.h"
 
 #include <immintrin.h>
 
@@ -115,12 +116,7 @@ __attribute__((target("avx"))) int burnMatteEights(const float* in, float* out, 
     return x;
 }
 
-// The AVX path where the processor and the system have it, chosen once when the library loads.
-const bool avxInUse = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-
 }  // namespace
-
-bool burnMatteHasAvx() { return avxInUse; }
 
 void burnMatteBandOn(bool avx, const float* src, int srcStride, float* dst, int dstStride,
                      int width, int height, int bandIndex, float threshold, int mode) {
@@ -137,8 +133,9 @@ void burnMatteBandOn(bool avx, const float* src, int srcStride, float* dst, int 
 
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                    int height, int bandIndex, float threshold, int mode) {
-    burnMatteBandOn(avxInUse, src, srcStride, dst, dstStride, width, height, bandIndex,
-                    threshold, mode);
+    // The AVX path where the processor and the system have it, asked once a band.
+    burnMatteBandOn(processorFeatures().avx, src, srcStride, dst, dstStride, width, height,
+                    bandIndex, threshold, mode);
 }
 
 void screenTintBand(const float* src, int srcStride, float* dst, int dstStride,

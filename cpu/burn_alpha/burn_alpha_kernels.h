@@ -12,11 +12,10 @@
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                    int height, int bandIndex, float threshold, int mode);
 // The same on a chosen instruction path, for the tests that hold each path to the plain
-// loop: SSE2, or AVX where the processor has it (burnMatteHasAvx), which burnMatteBand takes
-// there.
+// loop: SSE2, or AVX where the processor has it (cpufx::processorFeatures), which
+// burnMatteBand takes there.
 void burnMatteBandOn(bool avx, const float* src, int srcStride, float* dst, int dstStride,
                      int width, int height, int bandIndex, float threshold, int mode);
-bool burnMatteHasAvx();
 
 // Each colour channel screened with the colour's: 1 - (1 - colour)(1 - c), held to 0..1;
 // alpha kept.

@@ -2,6 +2,7 @@
 
 #include "blend.h"
 #include "float_frame.h"
+#include "processor_features.h"
 #include "window_resample.h"
 
 #include <immintrin.h>
@@ -125,12 +126,7 @@ __attribute__((target("avx"))) int overlayPairs(const float* l, const float* b, 
     return x;
 }
 
-// The AVX path where the processor and the system have it, chosen once when the library loads.
-const bool avxInUse = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-
 }  // namespace
-
-bool chaosOverlayHasAvx() { return avxInUse; }
 
 void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float* base,
                       int baseStride, float* out, int outStride, const RECT* bounds,
@@ -166,6 +162,7 @@ void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float
 
 void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code) {
-    chaosBlendBandOn(avxInUse, layer, layerStride, base, baseStride, out, outStride, bounds,
-                     bandIndex, code);
+    // The AVX path where the processor and the system have it, asked once a band.
+    chaosBlendBandOn(processorFeatures().avx, layer, layerStride, base, baseStride, out,
+                     outStride, bounds, bandIndex, code);
 }

@@ -54,9 +54,8 @@ void chaosResampleXBand(const float* source, int sourceStride, float* destinatio
 void chaosBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                     float* out, int outStride, const RECT* bounds, int bandIndex, float code);
 // The same on a chosen instruction path for the overlay, for the tests that hold each path to
-// the plain loop: SSE2, or AVX where the processor has it (chaosOverlayHasAvx), which
+// the plain loop: SSE2, or AVX where the processor has it (cpufx::processorFeatures), which
 // chaosBlendBand takes there.
 void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float* base,
                       int baseStride, float* out, int outStride, const RECT* bounds,
                       int bandIndex, float code);
-bool chaosOverlayHasAvx();

@@ -9,6 +9,7 @@
 #include "burn_alpha_kernels.h"
 #include "chaos_kernels.h"
 #include "flash_kernels.h"
+#include "processor_features.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,8 @@ const float nan = std::numeric_limits<float>::quiet_NaN();
 const float inf = std::numeric_limits<float>::infinity();
 
 // The instruction paths a worker has on this processor: SSE2, and AVX where it is there.
-std::vector<bool> avxPaths(bool hasAvx) {
+std::vector<bool> avxPaths() {
+    const bool hasAvx = processorFeatures().avx;
     if (!hasAvx) std::printf("this processor has no AVX: only the SSE2 path is compared\n");
     return hasAvx ? std::vector<bool>{false, true} : std::vector<bool>{false};
 }
@@ -232,7 +234,7 @@ TEST(FastWorkersMatchPlain, BurnMatte) {
     // The render's thresholds run from 0 up past 1; mode 1 fills with a grey, others black.
     const Case cases[] = {{0.45f, 0}, {0.45f, 1}, {0.0f, 0}, {1.0f, 1}, {1.75f, 0},
                           {-0.25f, 1}, {0.5f, 7}, {nan, 0}, {inf, 1}, {-0.0f, 0}};
-    for (bool avx : avxPaths(burnMatteHasAvx()))
+    for (bool avx : avxPaths())
         for (const Case& c : cases)
             expectSameAsPlain(pathName(avx) + ("threshold " + std::to_string(c.threshold)) + " mode " +
                                   std::to_string(c.mode),
@@ -281,7 +283,7 @@ TEST(FastWorkersMatchPlain, FlashBlend) {
 // The overlay (the render's mode, whatever the amount) on each path; the other modes, which
 // keep the framework's one-pixel blend, through the worker itself.
 TEST(FastWorkersMatchPlain, ChaosBlend) {
-    for (bool avx : avxPaths(chaosOverlayHasAvx()))
+    for (bool avx : avxPaths())
         for (float amount : {0.5f, 0.8f, 1.0f}) {
             const float code = blendCode(blendOverlay, amount);
             expectSameAsPlain(pathName(avx) + ("code " + std::to_string(code)),
