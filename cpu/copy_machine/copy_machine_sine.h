@@ -4,18 +4,19 @@
 //
 // That sinf is (float)sin((double)x), the double taken from `fsin` in extended precision. Here,
 // for |x| <= 8 (every argument the kernels form lies within -pi - 1 .. 2pi + 1), the sine is
-// taken in double precision, good to a few units in the last place of a double: x less the
-// nearest multiple k of pi (pi in two parts, the first short enough that x - k * first is
-// exact), then the odd Taylor series up to y^23 on |y| <= pi/2, the sign flipped for odd k.
-// Rounded to float, that is what the run time gives, as both lie far closer to the exact sine
-// than to a float rounding boundary, except where the double lies within 2^18 units of its
-// last place (about 2^-34 of the value) of the midpoint between two floats: there, and for
-// |x| > 8 or not-a-number, the run time's own sinf is called. That happens for about one float
-// in ten thousand. (Where this was checked no float up to 8 needed it; the band leaves room
-// for an `fsin` less exact near multiples of pi, as some reduce with a 66-bit pi.)
+// taken in double precision to within 2^-44 of its value: x less the nearest multiple k of pi
+// (pi in two parts, the first short enough that x - k * first is exact), then the odd Taylor
+// series up to y^17 on |y| <= pi/2, the sign flipped for odd k. Rounded to float, that is what
+// the run time gives, as both lie far closer to the exact sine than to a float rounding
+// boundary, except where the double lies within 2^18 units of its last place (about 2^-34 of
+// the value) of the midpoint between two floats: there, and for |x| > 8 or not-a-number, the
+// run time's own sinf is called. That happens for about one float in ten thousand. (Where this
+// was checked no float up to 8 needed it; the band leaves room for an `fsin` less exact near
+// multiples of pi, as some reduce with a 66-bit pi.)
 //
-// Four lanes at a time with SSE2; with AVX2 (chosen at run time) eight, in the same steps, so
-// the results are the same. No fused multiply-add anywhere: each step rounds once, as written.
+// Four lanes at a time with SSE2; with AVX2 or AVX-512 (chosen at run time) eight or sixteen,
+// in the same steps, so the results are the same. No fused multiply-add anywhere: each step
+// rounds once, as written.
 #pragma once
 
 namespace copy_machine {
@@ -23,13 +24,16 @@ namespace copy_machine {
 // sinf(x), bit for bit.
 float sineFloat(float x);
 
-// out[i] = sineFloat(x[i]) for i < count; the widest path the processor has.
+// out[i] = sineFloat(x[i]) for i < count, on the widest path the processor has.
 void sineFloats(const float* x, float* out, int count);
 
-// The same on one path each, for the tests that hold each path to the run time's sinf.
+// Each path on its own, for the tests that hold every path to the run time's sinf. A path
+// runs only where widestSine() is at least as wide.
+enum class SineWidth { sse2, avx2, avx512 };
+SineWidth widestSine();
 void sineFloatsSse2(const float* x, float* out, int count);
-void sineFloatsAvx2(const float* x, float* out, int count);  // only where hasAvx2()
-bool hasAvx2();
+void sineFloatsAvx2(const float* x, float* out, int count);
+void sineFloatsAvx512(const float* x, float* out, int count);
 
 // Whether sineFloat(x) is the double-precision value rounded to float (true) or the run
 // time's own call (false: |x| > 8, not a number, or next to a midpoint).

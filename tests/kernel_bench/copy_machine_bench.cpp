@@ -7,14 +7,16 @@
 //       the fast ones in turn, beside the time the same threads take to stream the same
 //       bytes. The fastest of `reps` rounds; plain, fast and stream are taken in turn within
 //       a round, so that a busy machine slows them alike.
-//   sine [threads]                  every float x with |x| <= 8 through the fast sine (both
-//       paths) against the run time's sinf, bit for bit; prints the differences found, how
-//       many arguments were handed to sinf, and the time per call of each.
+//   sine [threads]                  every float x with |x| <= 8 through the fast sine (every
+//       path the processor has) against the run time's sinf, bit for bit; prints the
+//       differences found, how many arguments were handed to sinf, and the time per call of
+//       each.
 #include "copy_machine_operations.h"
 #include "copy_machine_plain_kernels.h"
 #include "copy_machine_sine.h"
 
 #include "float_frame.h"
+#include "kernel_frame.h"
 
 #include <windows.h>
 
@@ -31,6 +33,8 @@
 namespace {
 
 using namespace copy_machine;
+using kerneltest::bitsOf;
+using kerneltest::floatOf;
 
 double nowMs() {
     LARGE_INTEGER t, f;
@@ -249,29 +253,32 @@ int kernels(int argc, char** argv) {
     return 0;
 }
 
-uint32_t bitsOf(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return u;
-}
-float floatOf(uint32_t u) {
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
+// The ways of taking the sine: each vector path this processor has, and sineFloat alone.
+struct SinePath {
+    const char* name;
+    void (*sines)(const float*, float*, int);
+};
+std::vector<SinePath> sinePaths() {
+    std::vector<SinePath> paths = {{"SSE2", sineFloatsSse2}};
+    if (widestSine() >= SineWidth::avx2) paths.push_back({"AVX2", sineFloatsAvx2});
+    if (widestSine() >= SineWidth::avx512) paths.push_back({"AVX-512", sineFloatsAvx512});
+    paths.push_back({"sineFloat", [](const float* x, float* out, int count) {
+                         for (int i = 0; i < count; ++i) out[i] = sineFloat(x[i]);
+                     }});
+    return paths;
 }
 
-// Every float of magnitude up to 8, split into slices that the threads take in turn.
+// Every float of magnitude up to 8 on every path, in slices that the threads take in turn.
 struct SineCheck {
     static constexpr uint32_t top = 0x41000000u;  // 8.0f
     static constexpr uint32_t slice = 1u << 16;
     volatile LONG next = 0;
     volatile LONG64 differences = 0, library = 0;
-    CRITICAL_SECTION lock;
-    uint32_t firstDifference = 0;
+    volatile LONG firstDifference = 0;  // the bits of the first argument found, 0 for none
 
     void run(int) {
-        std::vector<float> x(2 * slice), want(2 * slice), sse2(2 * slice), avx2(2 * slice);
-        const bool wide = hasAvx2();
+        const std::vector<SinePath> paths = sinePaths();
+        std::vector<float> x(2 * slice), want(2 * slice), got(2 * slice);
         for (;;) {
             const uint32_t begin = uint32_t(InterlockedIncrement(&next) - 1) * slice;
             if (begin > top) return;
@@ -281,21 +288,18 @@ struct SineCheck {
                 x[2 * i + 1] = floatOf((begin + i) | 0x80000000u);
             }
             const int n = int(2 * count);
-            for (int i = 0; i < n; ++i) want[i] = std::sin(x[i]);
-            sineFloatsSse2(x.data(), sse2.data(), n);
-            if (wide) sineFloatsAvx2(x.data(), avx2.data(), n);
             LONG64 bad = 0, asked = 0;
             for (int i = 0; i < n; ++i) {
-                const uint32_t w = bitsOf(want[i]);
-                const bool differs = bitsOf(sse2[i]) != w || bitsOf(sineFloat(x[i])) != w ||
-                                     (wide && bitsOf(avx2[i]) != w);
-                if (differs) {
-                    EnterCriticalSection(&lock);
-                    if (!differences && !bad) firstDifference = bitsOf(x[i]);
-                    LeaveCriticalSection(&lock);
-                }
-                bad += differs;
+                want[i] = std::sin(x[i]);
                 asked += !sineFloatWithoutLibrary(x[i]);
+            }
+            for (const SinePath& path : paths) {
+                path.sines(x.data(), got.data(), n);
+                for (int i = 0; i < n; ++i)
+                    if (bitsOf(got[i]) != bitsOf(want[i])) {
+                        ++bad;
+                        InterlockedCompareExchange(&firstDifference, LONG(bitsOf(x[i]) | 1u), 0);
+                    }
             }
             InterlockedAdd64(&differences, bad);
             InterlockedAdd64(&library, asked);
@@ -308,40 +312,29 @@ void timeSines() {
     const int n = 1 << 20;
     std::vector<float> x(n), out(n);
     for (int i = 0; i < n; ++i) x[i] = -halfPi - halfPi * float(i) / float(n);  // s*pi/2 - pi/2, s in (-1, 0]
-    auto per = [&](const std::function<void()>& f) {
+    auto nanoseconds = [&](void (*sines)(const float*, float*, int)) {
         double best = 1e300;
-        for (int r = 0; r < 5; ++r) best = std::min(best, timeOnce(f));
+        for (int r = 0; r < 5; ++r) best = std::min(best, timeOnce([&] { sines(x.data(), out.data(), n); }));
         return best * 1e6 / n;
     };
-    volatile float sink = 0.0f;
-    const double library = per([&] {
-        for (int i = 0; i < n; ++i) out[i] = std::sin(x[i]);
-        sink = out[n / 2];
-    });
-    const double scalar = per([&] {
-        for (int i = 0; i < n; ++i) out[i] = sineFloat(x[i]);
-        sink = out[n / 2];
-    });
-    const double sse2 = per([&] { sineFloatsSse2(x.data(), out.data(), n); });
-    const double avx2 = hasAvx2() ? per([&] { sineFloatsAvx2(x.data(), out.data(), n); }) : 0.0;
-    std::printf("ns a sine: sinf %.2f, sineFloat %.2f, sineFloats SSE2 %.2f, AVX2 %.2f%s\n", library,
-                scalar, sse2, avx2, hasAvx2() ? "" : " (no AVX2 here)");
+    std::printf("ns a sine:  sinf %.2f", nanoseconds([](const float* in, float* result, int count) {
+                    for (int i = 0; i < count; ++i) result[i] = std::sin(in[i]);
+                }));
+    for (const SinePath& path : sinePaths()) std::printf("  %s %.2f", path.name, nanoseconds(path.sines));
+    std::printf("\n");
 }
 
 int sine(int argc, char** argv) {
     timeSines();
     const int threads = argc > 0 ? std::max(1, std::atoi(argv[0])) : 4;
     SineCheck check;
-    InitializeCriticalSection(&check.lock);
     const double ms = onThreads(threads, [&](int i) { check.run(i); });
-    DeleteCriticalSection(&check.lock);
     const double total = 2.0 * (SineCheck::top + 1);
-    std::printf("every float with |x| <= 8 (%.0f arguments, %s checked too) in %.1f s: %lld differ "
-                "from sinf",
-                total, hasAvx2() ? "the AVX2 path" : "no AVX2 path here, SSE2 and scalar", ms / 1000.0,
-                (long long)check.differences);
-    if (check.differences) std::printf(" (the first at %a)", floatOf(check.firstDifference));
-    std::printf("; %lld (%.4f%%) were handed to sinf\n", (long long)check.library,
+    std::printf("every float with |x| <= 8 (%.0f arguments) on every path above, in %.1f s: %lld "
+                "results differ from sinf",
+                total, ms / 1000.0, (long long)check.differences);
+    if (check.differences) std::printf(" (the first found at about %a)", floatOf(uint32_t(check.firstDifference)));
+    std::printf("; %lld arguments (%.4f%%) were handed to sinf\n", (long long)check.library,
                 100.0 * double(check.library) / total);
     return check.differences ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 // Copy Machine's sine against the run time's sinf, bit for bit, on every path it has: the
-// scalar one, four lanes with SSE2, eight with AVX2 (where the processor has it) and the one
-// chosen at run time. The benchmark program (copy_machine_bench sine) checks every float the
+// scalar one, four lanes with SSE2, eight with AVX2 and sixteen with AVX-512 (where the
+// processor has them) and the one chosen at run time. The benchmark program (copy_machine_bench sine) checks every float the
 // double path takes; these check a dense sample of them, every wave argument of frames up to
 // 2200 pixels across and the ramp arguments in fine steps.
 #include "copy_machine_operations.h"
@@ -17,41 +17,43 @@
 #include <vector>
 
 using namespace copy_machine;
+using kerneltest::bitsOf;
+using kerneltest::floatOf;
 using kerneltest::infinity;
 using kerneltest::notANumber;
 
 namespace {
 
-uint32_t bitsOf(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return u;
-}
-float floatOf(uint32_t u) {
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-}
-
-// Every way the kernels take a sine, for `x`, against sinf; the first difference as text.
+// Every way the kernels take a sine that this processor has, for `x`, against sinf; the
+// first difference as text.
 std::string sineDifference(const std::vector<float>& x) {
     const int n = int(x.size());
-    std::vector<float> sse2(n), avx2(n), chosen(n);
-    sineFloatsSse2(x.data(), sse2.data(), n);
-    if (hasAvx2()) sineFloatsAvx2(x.data(), avx2.data(), n);
-    sineFloats(x.data(), chosen.data(), n);
-    for (int i = 0; i < n; ++i) {
-        const uint32_t want = bitsOf(std::sin(x[i]));
-        const char* path = bitsOf(sse2[i]) != want                 ? "SSE2"
-                           : hasAvx2() && bitsOf(avx2[i]) != want ? "AVX2"
-                           : bitsOf(chosen[i]) != want             ? "chosen"
-                           : bitsOf(sineFloat(x[i])) != want       ? "scalar"
-                                                                   : nullptr;
-        if (path) {
-            char text[160];
-            std::snprintf(text, sizeof text, "%s path at %a: SSE2 %a, scalar %a, sinf %a", path, double(x[i]),
-                          double(sse2[i]), double(sineFloat(x[i])), double(floatOf(want)));
-            return text;
+    std::vector<float> out(n);
+    struct Path {
+        const char* name;
+        bool here;
+        void (*sines)(const float*, float*, int);
+    };
+    const Path paths[] = {
+        {"SSE2", true, sineFloatsSse2},
+        {"AVX2", widestSine() >= SineWidth::avx2, sineFloatsAvx2},
+        {"AVX-512", widestSine() >= SineWidth::avx512, sineFloatsAvx512},
+        {"chosen", true, sineFloats},
+        {"scalar", true, [](const float* in, float* result, int count) {
+             for (int i = 0; i < count; ++i) result[i] = sineFloat(in[i]);
+         }},
+    };
+    for (const Path& path : paths) {
+        if (!path.here) continue;
+        path.sines(x.data(), out.data(), n);
+        for (int i = 0; i < n; ++i) {
+            const float want = std::sin(x[i]);
+            if (bitsOf(out[i]) != bitsOf(want)) {
+                char text[160];
+                std::snprintf(text, sizeof text, "%s path at %a: %a, sinf %a", path.name, double(x[i]),
+                              double(out[i]), double(want));
+                return text;
+            }
         }
     }
     return "";
