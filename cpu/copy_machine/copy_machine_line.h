@@ -130,15 +130,20 @@ void walkRows(const RECT* bounds, int bandIndex, const mijnargumenten& g, float 
     if (rows.begin == rows.end) return;
     const Line line = lineOf(linePosition(bounds->bottom, g, progress), g);
     const float m = float(bounds->right);
-    Reach reach[tableColumns];
+    // The columns' reach, field by field so that a row's tests and spans run in vectors.
+    int32_t low[tableColumns], high[tableColumns];
+    float leadSpan[tableColumns], trailSpan[tableColumns];
+    uint8_t kinds[tableColumns];
     float r[rampBatch];
     for (int c0 = 0; c0 < width; c0 += tableColumns) {
-        const int c1 = std::min(width, c0 + tableColumns);
+        const int c1 = std::min(width, c0 + tableColumns), n = c1 - c0;
         int32_t lowest = INT32_MAX, highest = INT32_MIN;
-        for (int x = c0; x < c1; ++x) {
-            reach[x - c0] = reachOf(line, g, wave(float(x), m));
-            lowest = std::min(lowest, reach[x - c0].low);
-            highest = std::max(highest, reach[x - c0].high);
+        for (int i = 0; i < n; ++i) {
+            const Reach reach = reachOf(line, g, wave(float(c0 + i), m));
+            low[i] = reach.low, high[i] = reach.high;
+            leadSpan[i] = reach.leadSpan, trailSpan[i] = reach.trailSpan;
+            lowest = std::min(lowest, reach.low);
+            highest = std::max(highest, reach.high);
         }
         for (int u = rows.begin; u < rows.end; ++u) {
             writer.row(u);
@@ -152,28 +157,33 @@ void walkRows(const RECT* bounds, int bandIndex, const mijnargumenten& g, float 
                     writer.outside(c0, c1);
                 continue;
             }
-            // Column by column; ramp columns are gathered into batches of one kind.
+            // kindAt for every column of the row at once, then run by run; ramp columns are
+            // gathered into batches of one kind.
+            const uint8_t lineKind = uint8_t(inLine ? Kind::line : Kind::outside);
+            for (int i = 0; i < n; ++i)
+                kinds[i] = leadHere && low[i] <= u ? uint8_t(Kind::lead)
+                           : lineKind != uint8_t(Kind::outside) ? lineKind
+                           : trailHere && u <= high[i]          ? uint8_t(Kind::trail)
+                                                                : uint8_t(Kind::outside);
             const float leadDistance = float(wrappedDifference(line.lineStart, u));
             const float trailDistance = float(wrappedDifference(u, line.P));
-            int x = c0;
-            while (x < c1) {
-                const Kind kind = kindAt(u, line, reach[x - c0]);
-                int x1 = x + 1;
-                const int limit = kind == Kind::lead || kind == Kind::trail ? std::min(c1, x + rampBatch) : c1;
-                while (x1 < limit && kindAt(u, line, reach[x1 - c0]) == kind) ++x1;
+            for (int i = 0; i < n;) {
+                const Kind kind = Kind(kinds[i]);
+                const bool ramp = kind == Kind::lead || kind == Kind::trail;
+                const int limit = ramp ? std::min(n, i + rampBatch) : n;
+                int end = i + 1;
+                while (end < limit && kinds[end] == kinds[i]) ++end;
                 if (kind == Kind::outside) {
-                    writer.outside(x, x1);
+                    writer.outside(c0 + i, c0 + end);
                 } else if (kind == Kind::line) {
-                    writer.line(x, x1);
+                    writer.line(c0 + i, c0 + end);
                 } else {
-                    const bool lead = kind == Kind::lead;
-                    const Reach* at = reach + (x - c0);
-                    rampValues(
-                        x1 - x, [&](int) { return lead ? leadDistance : trailDistance; },
-                        [&](int i) { return lead ? at[i].leadSpan : at[i].trailSpan; }, r);
-                    writer.ramp(x, x1 - x, r);
+                    const float distance = kind == Kind::lead ? leadDistance : trailDistance;
+                    const float* span = (kind == Kind::lead ? leadSpan : trailSpan) + i;
+                    rampValues(end - i, [&](int) { return distance; }, [&](int j) { return span[j]; }, r);
+                    writer.ramp(c0 + i, end - i, r);
                 }
-                x = x1;
+                i = end;
             }
         }
     }

@@ -15,16 +15,11 @@
 
 using namespace copy_machine;
 using kerneltest::Frame;
+using kerneltest::bitsOf;
 using kerneltest::infinity;
 using kerneltest::notANumber;
 
 namespace {
-
-uint32_t bitsOf(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return u;
-}
 
 // Source pixels that touch every rule: colours in 0..1 and beyond, alphas 0, 1, between,
 // above 1 and not-a-number.
@@ -100,6 +95,55 @@ std::string caseName(const char* kernel, WipeAxis axis, const Size& s, const mij
     return text;
 }
 
+// The fast wipe of `first` and `second` against the plain one, each band alone.
+void expectSameWipe(WipeAxis axis, Frame& first, Frame& second, Frame& out, Frame& want,
+                    const mijnargumenten& g) {
+    const bool x = axis == WipeAxis::x;
+    const RECT bounds = {0, 0, out.width, out.height};
+    expectSameBands(
+        out, want,
+        [&](int b) {
+            (x ? hardWipeXBand : hardWipeYBand)(first.data.data(), first.stride, second.data.data(), second.stride,
+                                               out.data.data(), out.stride, &bounds, b, &g);
+        },
+        [&](int b) {
+            (x ? copy_machine_plain::hardWipeBand<WipeAxis::x> : copy_machine_plain::hardWipeBand<WipeAxis::y>)(
+                first.data.data(), first.stride, second.data.data(), second.stride, want.data.data(), want.stride,
+                &bounds, b, &g);
+        },
+        caseName("hard wipe", axis, {out.width, out.height}, g, g.progress));
+}
+
+// The fast glow and burn of `source` against the plain ones, each band alone.
+void expectSameGlowAndBurn(WipeAxis axis, Frame& source, Frame& out, Frame& want, const mijnargumenten& g,
+                           float p, int32_t colour) {
+    const bool x = axis == WipeAxis::x;
+    const RECT bounds = {0, 0, out.width, out.height};
+    const Size size = {out.width, out.height};
+    expectSameBands(
+        out, want,
+        [&](int b) {
+            (x ? glowLayerXBand : glowLayerYBand)(source.data.data(), source.stride, out.data.data(), out.stride,
+                                                 &bounds, b, &g, p, colour);
+        },
+        [&](int b) {
+            (x ? copy_machine_plain::glowLayerBand<WipeAxis::x> : copy_machine_plain::glowLayerBand<WipeAxis::y>)(
+                source.data.data(), source.stride, want.data.data(), want.stride, &bounds, b, &g, p, colour);
+        },
+        caseName("glow layer", axis, size, g, p));
+    expectSameBands(
+        out, want,
+        [&](int b) {
+            (x ? burnLineXBand : burnLineYBand)(source.data.data(), source.stride, out.data.data(), out.stride,
+                                               &bounds, b, &g, p);
+        },
+        [&](int b) {
+            (x ? copy_machine_plain::burnLineBand<WipeAxis::x> : copy_machine_plain::burnLineBand<WipeAxis::y>)(
+                source.data.data(), source.stride, want.data.data(), want.stride, &bounds, b, &g, p);
+        },
+        caseName("burn line", axis, size, g, p));
+}
+
 TEST(CopyMachineSameness, WipeGlowAndBurnEqualThePlainKernels) {
     int cases = 0;
     for (const Size& s : sizes) {
@@ -108,52 +152,18 @@ TEST(CopyMachineSameness, WipeGlowAndBurnEqualThePlainKernels) {
             want(s.width, s.height, 1);
         paint(first, 1);
         paint(second, 5);
-        const RECT bounds = {0, 0, s.width, s.height};
         const bool big = s.width * s.height > 1000;
         for (const mijnargumenten& geometry : geometries)
             for (WipeAxis axis : {WipeAxis::x, WipeAxis::y}) {
-                const bool x = axis == WipeAxis::x;
-                std::vector<float> ps = progressValues(x ? s.width : s.height, geometry);
+                std::vector<float> ps = progressValues(axis == WipeAxis::x ? s.width : s.height, geometry);
                 if (big) ps.resize(8);  // the sweep of line positions on the smaller frames only
                 for (float p : ps) {
                     mijnargumenten g = geometry;
                     g.progress = p;
                     const int32_t colour = cases % 3 == 0 ? 0x00FF00 : cases % 3 == 1 ? 0x336699 : int32_t(0xFF12F0A5u);
                     ++cases;
-                    expectSameBands(
-                        out, want,
-                        [&](int b) {
-                            (x ? hardWipeXBand : hardWipeYBand)(first.data.data(), first.stride, second.data.data(),
-                                                               second.stride, out.data.data(), out.stride, &bounds, b, &g);
-                        },
-                        [&](int b) {
-                            (x ? copy_machine_plain::hardWipeBand<WipeAxis::x> : copy_machine_plain::hardWipeBand<WipeAxis::y>)(
-                                first.data.data(), first.stride, second.data.data(), second.stride, want.data.data(),
-                                want.stride, &bounds, b, &g);
-                        },
-                        caseName("hard wipe", axis, s, g, p));
-                    expectSameBands(
-                        out, want,
-                        [&](int b) {
-                            (x ? glowLayerXBand : glowLayerYBand)(first.data.data(), first.stride, out.data.data(),
-                                                                 out.stride, &bounds, b, &g, p, colour);
-                        },
-                        [&](int b) {
-                            (x ? copy_machine_plain::glowLayerBand<WipeAxis::x> : copy_machine_plain::glowLayerBand<WipeAxis::y>)(
-                                first.data.data(), first.stride, want.data.data(), want.stride, &bounds, b, &g, p, colour);
-                        },
-                        caseName("glow layer", axis, s, g, p));
-                    expectSameBands(
-                        out, want,
-                        [&](int b) {
-                            (x ? burnLineXBand : burnLineYBand)(first.data.data(), first.stride, out.data.data(),
-                                                               out.stride, &bounds, b, &g, p);
-                        },
-                        [&](int b) {
-                            (x ? copy_machine_plain::burnLineBand<WipeAxis::x> : copy_machine_plain::burnLineBand<WipeAxis::y>)(
-                                first.data.data(), first.stride, want.data.data(), want.stride, &bounds, b, &g, p);
-                        },
-                        caseName("burn line", axis, s, g, p));
+                    expectSameWipe(axis, first, second, out, want, g);
+                    expectSameGlowAndBurn(axis, first, out, want, g, p, colour);
                     if (HasFatalFailure()) return;
                 }
             }
@@ -162,59 +172,17 @@ TEST(CopyMachineSameness, WipeGlowAndBurnEqualThePlainKernels) {
 }
 
 TEST(CopyMachineSameness, RampsOfAFullSizeFrameEqualThePlainKernels) {
-    // One 1920-column row band of a 1080p frame's default line, where the ramps are hundreds
-    // of pixels long and the sines come in full batches on both paths of the walk.
-    const Size s = {1920, 24};
-    Frame src(s.width, s.height, 4), out(s.width, s.height), want(s.width, s.height);
-    paint(src, 3);
-    const RECT bounds = {0, 0, s.width, s.height};
+    // Rows of a 1080p frame's default line across 1920 columns in the X form, where the ramps
+    // are hundreds of pixels long and the sines come in full batches; the Y form's rows of
+    // 1920 columns take two column tables.
+    Frame source(1920, 24, 4), out(1920, 24), want(1920, 24);
+    paint(source, 3);
     const mijnargumenten g = {wipeLength(48, 1920, 200), wipeLength(14, 1920, 200), wipeLength(12, 1920, 760), 0.0f};
-    for (float p : {0.2f, 0.5f, 0.8f}) {
-        expectSameBands(
-            out, want,
-            [&](int b) { burnLineXBand(src.data.data(), src.stride, out.data.data(), out.stride, &bounds, b, &g, p); },
-            [&](int b) {
-                copy_machine_plain::burnLineBand<WipeAxis::x>(src.data.data(), src.stride, want.data.data(),
-                                                              want.stride, &bounds, b, &g, p);
-            },
-            caseName("burn line", WipeAxis::x, s, g, p));
-        expectSameBands(
-            out, want,
-            [&](int b) {
-                glowLayerXBand(src.data.data(), src.stride, out.data.data(), out.stride, &bounds, b, &g, p, 0x00FF00);
-            },
-            [&](int b) {
-                copy_machine_plain::glowLayerBand<WipeAxis::x>(src.data.data(), src.stride, want.data.data(),
-                                                               want.stride, &bounds, b, &g, p, 0x00FF00);
-            },
-            caseName("glow layer", WipeAxis::x, s, g, p));
-    }
-    // The same line across the rows of a Y form, 1920 columns wide (two column tables).
-    const Size t = {1920, 40};
-    Frame src2(t.width, t.height, 2), out2(t.width, t.height), want2(t.width, t.height);
-    paint(src2, 9);
-    const RECT bounds2 = {0, 0, t.width, t.height};
+    for (float p : {0.2f, 0.5f, 0.8f}) expectSameGlowAndBurn(WipeAxis::x, source, out, want, g, p, 0x00FF00);
+    Frame across(1920, 40, 2), outAcross(1920, 40), wantAcross(1920, 40);
+    paint(across, 9);
     const mijnargumenten narrow = {9, 25, 3, 0.0f};
-    for (float p : {0.3f, 0.5f}) {
-        expectSameBands(
-            out2, want2,
-            [&](int b) { burnLineYBand(src2.data.data(), src2.stride, out2.data.data(), out2.stride, &bounds2, b, &narrow, p); },
-            [&](int b) {
-                copy_machine_plain::burnLineBand<WipeAxis::y>(src2.data.data(), src2.stride, want2.data.data(),
-                                                              want2.stride, &bounds2, b, &narrow, p);
-            },
-            caseName("burn line", WipeAxis::y, t, narrow, p));
-        expectSameBands(
-            out2, want2,
-            [&](int b) {
-                glowLayerYBand(src2.data.data(), src2.stride, out2.data.data(), out2.stride, &bounds2, b, &narrow, p, 0x336699);
-            },
-            [&](int b) {
-                copy_machine_plain::glowLayerBand<WipeAxis::y>(src2.data.data(), src2.stride, want2.data.data(),
-                                                               want2.stride, &bounds2, b, &narrow, p, 0x336699);
-            },
-            caseName("glow layer", WipeAxis::y, t, narrow, p));
-    }
+    for (float p : {0.3f, 0.5f}) expectSameGlowAndBurn(WipeAxis::y, across, outAcross, wantAcross, narrow, p, 0x336699);
 }
 
 TEST(CopyMachineSameness, OneThreadBlendEqualsThePlainKernel) {
