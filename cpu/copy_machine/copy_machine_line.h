@@ -109,7 +109,8 @@ void walkColumns(const RECT* bounds, int bandIndex, const mijnargumenten& g, flo
                 rampValues(
                     count,
                     [&](int i) {
-                        return float(lead ? line.lineStart - (x + i) : (x + i) - line.P);
+                        return float(lead ? wrappedDifference(line.lineStart, x + i)
+                                          : wrappedDifference(x + i, line.P));
                     },
                     [&](int) { return span; }, r);
                 writer.ramp(x, count, r);
