@@ -1,5 +1,5 @@
 // The pure kernels of Copy Machine: pixels, strides and sizes in, a band of pixels out.
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 
 #include "copy_machine_line.h"
 #include "copy_machine_sine.h"
@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <emmintrin.h>
+
+using namespace cpufx;
 
 namespace copy_machine {
 

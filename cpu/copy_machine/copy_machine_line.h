@@ -11,7 +11,7 @@
 // testing each column, except in rows the line cannot reach at all.
 #pragma once
 
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 #include "copy_machine_sine.h"
 
 #include "float_frame.h"
@@ -41,8 +41,8 @@ struct Reach {
     float leadSpan, trailSpan;
 };
 inline Reach reachOf(const Line& line, const mijnargumenten& g, float w) {
-    return {truncateToInt32(float(line.P) - w * float(g.leadLength) - float(g.lineThickness)),
-            truncateToInt32(float(line.P) + w * float(g.trailLength)), float(g.leadLength) * w,
+    return {cpufx::truncateToInt32(float(line.P) - w * float(g.leadLength) - float(g.lineThickness)),
+            cpufx::truncateToInt32(float(line.P) + w * float(g.trailLength)), float(g.leadLength) * w,
             float(g.trailLength) * w};
 }
 
@@ -91,7 +91,7 @@ template <class Writer>
 void walkColumns(const RECT* bounds, int bandIndex, const mijnargumenten& g, float progress,
                  float (*wave)(float, float), Writer& writer) {
     const int width = std::max<int>(bounds->right, 0), height = std::max<int>(bounds->bottom, 0);
-    const BandRange cols = bandRange(width, bandIndex);
+    const cpufx::BandRange cols = cpufx::bandRange(width, bandIndex);
     if (cols.begin == cols.end) return;
     const Line line = lineOf(linePosition(bounds->right, g, progress), g);
     const float m = float(bounds->bottom);
@@ -127,7 +127,7 @@ template <class Writer>
 void walkRows(const RECT* bounds, int bandIndex, const mijnargumenten& g, float progress,
               float (*wave)(float, float), Writer& writer) {
     const int width = std::max<int>(bounds->right, 0), height = std::max<int>(bounds->bottom, 0);
-    const BandRange rows = bandRange(height, bandIndex);
+    const cpufx::BandRange rows = cpufx::bandRange(height, bandIndex);
     if (rows.begin == rows.end) return;
     const Line line = lineOf(linePosition(bounds->bottom, g, progress), g);
     const float m = float(bounds->right);

@@ -1,6 +1,8 @@
 // The sine of Copy Machine's kernels: see copy_machine_sine.h for why it equals sinf.
 #include "copy_machine_sine.h"
 
+#include "processor_features.h"
+
 #include <cmath>
 #include <cstdint>
 #include <immintrin.h>
@@ -213,10 +215,10 @@ __attribute__((target("avx512f"))) void sineFloatsAvx512(const float* x, float* 
 }
 
 SineWidth widestSine() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") ? SineWidth::avx512
-           : __builtin_cpu_supports("avx2")  ? SineWidth::avx2
-                                             : SineWidth::sse2;
+    const cpufx::ProcessorFeatures wide = cpufx::processorFeatures();
+    return wide.avx512f             ? SineWidth::avx512
+           : wide.avx && wide.avx2 ? SineWidth::avx2
+                                   : SineWidth::sse2;
 }
 
 void sineFloats(const float* x, float* out, int count) {

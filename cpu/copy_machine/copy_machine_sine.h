@@ -14,8 +14,9 @@
 // was checked no float up to 8 needed it; the band leaves room for an `fsin` less exact near
 // multiples of pi, as some reduce with a 66-bit pi.)
 //
-// Four lanes at a time with SSE2; with AVX2 or AVX-512 (chosen at run time) eight or sixteen,
-// in the same steps, so the results are the same. No fused multiply-add anywhere: each step
+// Four lanes at a time with SSE2; with AVX2 or AVX-512 eight or sixteen, in the same steps,
+// so the results are the same. The path is chosen each time sineFloats runs, from what the
+// processor offers (cpufx::processorFeatures), never when the library loads. No fused multiply-add anywhere: each step
 // rounds once, as written.
 #pragma once
 

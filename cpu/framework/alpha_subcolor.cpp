@@ -4,6 +4,8 @@
 #include "color_channels.h"
 #include "float_frame.h"
 
+namespace cpufx {
+
 void alphaSubcolorBand(const float* source, int sourceStride, float* destination,
                        int destinationStride, int rowFloats, int width, int height,
                        int bandIndex, int32_t color) {
@@ -37,3 +39,5 @@ bool alphaSubcolorByRef(EffectRecord*** record, PPixHand* source, PPixHand* dest
                         const RECT* bounds, PrPixelFormat format, int32_t color) {
     return alphaSubcolor(*record, *source, *destination, bounds, format, color);
 }
+
+}  // namespace cpufx

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <type_traits>
 
+namespace cpufx {
+
 float floorFloat(float x) { return std::floor(x); }
 
 float blendCode(int mode, float amount) { return amount + float(mode * 10); }
@@ -81,3 +83,5 @@ bool blendFramesWith(EffectRecord** record, PPixHand layer, PPixHand base, PPixH
     return launchLayerBaseOutput(record, layer, base, output, bounds, worker,
                                  blendCode(mode, amount));
 }
+
+}  // namespace cpufx

@@ -3,6 +3,8 @@
 #include "float_frame.h"
 #include "host_frames.h"
 
+namespace cpufx {
+
 void convert8To32fRows(const uint32_t* src, int srcStride, float* dst, int dstStride, int width,
                        int height) {
     float table[256];
@@ -53,3 +55,5 @@ bool convert32fTo8(EffectRecord** record, PPixHand source, PPixHand destination,
                       bounds->bottom);
     return true;
 }
+
+}  // namespace cpufx

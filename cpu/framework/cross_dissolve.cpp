@@ -2,6 +2,8 @@
 
 #include "band_operations.h"
 
+namespace cpufx {
+
 void crossDissolveBand(const float* first, int firstStride, const float* second,
                        int secondStride, float* output, int outputStride, const RECT* bounds,
                        int bandIndex, float weight) {
@@ -22,3 +24,5 @@ bool crossDissolve(EffectRecord** record, PPixHand first, PPixHand second, PPixH
                    const RECT* bounds, PrPixelFormat, float weight, CrossDissolveWorker worker) {
     return launchLayerBaseOutput(record, first, second, output, bounds, worker, weight);
 }
+
+}  // namespace cpufx

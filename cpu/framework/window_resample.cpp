@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace cpufx {
+
 ResampleWindow resampleWindow(int length, float scale) {
     if (length <= 0) return {0, 0.0f};
     const float v = float(length) / scale;
@@ -79,3 +81,5 @@ void windowResampleBand(const float* source, int sourceStride, float* destinatio
         }
     }
 }
+
+}  // namespace cpufx

@@ -4,7 +4,7 @@
 // the "plain" rows of the kernel benchmark.
 #pragma once
 
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 
 #include "color_channels.h"
 #include "float_frame.h"
@@ -23,7 +23,7 @@ using copy_machine::WipeAxis;
 
 inline int32_t linePosition(int32_t n, const mijnargumenten& g, float p) {
     const int64_t travel = int64_t(n) + g.leadLength + g.trailLength + g.lineThickness;
-    return truncateToInt32(float(travel) * p - float(g.trailLength));
+    return cpufx::truncateToInt32(float(travel) * p - float(g.trailLength));
 }
 
 inline float waveRise(float v, float m) { return std::sin(twoPi * (v / m) - halfPi) + 1.0f; }
@@ -48,8 +48,8 @@ template <> struct Axes<WipeAxis::y> {
 template <WipeAxis axis, class Op>
 inline void forEachBandPixel(const RECT* bounds, int bandIndex, Op op) {
     const int width = std::max<int>(bounds->right, 0), height = std::max<int>(bounds->bottom, 0);
-    const BandRange rows = axis == WipeAxis::y ? bandRange(height, bandIndex) : BandRange{0, height};
-    const BandRange cols = axis == WipeAxis::x ? bandRange(width, bandIndex) : BandRange{0, width};
+    const cpufx::BandRange rows = axis == WipeAxis::y ? cpufx::bandRange(height, bandIndex) : cpufx::BandRange{0, height};
+    const cpufx::BandRange cols = axis == WipeAxis::x ? cpufx::bandRange(width, bandIndex) : cpufx::BandRange{0, width};
     for (int y = rows.begin; y < rows.end; ++y)
         for (int x = cols.begin; x < cols.end; ++x) op(x, y, Axes<axis>::u(x, y), Axes<axis>::v(x, y));
 }
@@ -76,8 +76,8 @@ struct LineHit {
 
 inline LineHit lineHit(int32_t u, int32_t P, const mijnargumenten& g, float w) {
     const int32_t lineStart = P - g.lineThickness;
-    const int32_t low = truncateToInt32(float(P) - w * float(g.leadLength) - float(g.lineThickness));
-    const int32_t high = truncateToInt32(float(P) + w * float(g.trailLength));
+    const int32_t low = cpufx::truncateToInt32(float(P) - w * float(g.leadLength) - float(g.lineThickness));
+    const int32_t high = cpufx::truncateToInt32(float(P) + w * float(g.trailLength));
     if (low <= u && u <= lineStart && g.leadLength != 0)
         return {LineHit::ramp, rampValue(1.0f - float(lineStart - u) / (float(g.leadLength) * w))};
     if (lineStart <= u && u < P) return {LineHit::line, 1.0f};
@@ -92,8 +92,8 @@ void hardWipeBand(const float* first, int32_t firstStride, const float* second,
                   const RECT* bounds, int32_t bandIndex, const mijnargumenten* geometry) {
     const int32_t P = copy_machine_plain::linePosition(Axes<axis>::travel(bounds), *geometry, geometry->progress);
     forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int) {
-        const float* in = u < P ? pixelRow(second, secondStride, y) : pixelRow(first, firstStride, y);
-        std::copy(in + 4 * x, in + 4 * x + 4, pixelRow(destination, destinationStride, y) + 4 * x);
+        const float* in = u < P ? cpufx::pixelRow(second, secondStride, y) : cpufx::pixelRow(first, firstStride, y);
+        std::copy(in + 4 * x, in + 4 * x + 4, cpufx::pixelRow(destination, destinationStride, y) + 4 * x);
     });
 }
 
@@ -101,31 +101,31 @@ template <WipeAxis axis>
 void glowLayerBand(const float* source, int32_t sourceStride, float* layer, int32_t layerStride,
                    const RECT* bounds, int32_t bandIndex, const mijnargumenten* geometry,
                    float progress, int32_t glowColor) {
-    const ColorChannels c = colorChannels(glowColor);
+    const cpufx::ColorChannels c = cpufx::colorChannels(glowColor);
     const float red = c.r, green = c.g, blue = c.b;
     const int32_t P = copy_machine_plain::linePosition(Axes<axis>::travel(bounds), *geometry, progress);
     const WaveTable<glowWave> wave(Axes<axis>::across(bounds));
     forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {
-        const float* in = pixelRow(source, sourceStride, y) + 4 * x;
-        float* out = pixelRow(layer, layerStride, y) + 4 * x;
-        const float a = in[channelA];
+        const float* in = cpufx::pixelRow(source, sourceStride, y) + 4 * x;
+        float* out = cpufx::pixelRow(layer, layerStride, y) + 4 * x;
+        const float a = in[cpufx::channelA];
         const LineHit hit = copy_machine_plain::lineHit(u, P, *geometry, wave(v));
         switch (hit.kind) {
         case LineHit::ramp:
-            out[channelB] = blue * hit.r;
-            out[channelG] = green * hit.r;
-            out[channelR] = red * hit.r;
-            out[channelA] = a < 1.0f ? hit.r * (1.0f - a) + a : 1.0f;
+            out[cpufx::channelB] = blue * hit.r;
+            out[cpufx::channelG] = green * hit.r;
+            out[cpufx::channelR] = red * hit.r;
+            out[cpufx::channelA] = a < 1.0f ? hit.r * (1.0f - a) + a : 1.0f;
             break;
         case LineHit::line:
-            out[channelB] = blue;
-            out[channelG] = green;
-            out[channelR] = red;
-            out[channelA] = 1.0f;
+            out[cpufx::channelB] = blue;
+            out[cpufx::channelG] = green;
+            out[cpufx::channelR] = red;
+            out[cpufx::channelA] = 1.0f;
             break;
         case LineHit::outside:
-            out[channelB] = out[channelG] = out[channelR] = 0.0f;
-            out[channelA] = a;
+            out[cpufx::channelB] = out[cpufx::channelG] = out[cpufx::channelR] = 0.0f;
+            out[cpufx::channelA] = a;
             break;
         }
     });
@@ -138,8 +138,8 @@ void burnLineBand(const float* source, int32_t sourceStride, float* destination,
     const int32_t P = copy_machine_plain::linePosition(Axes<axis>::travel(bounds), *geometry, progress);
     const WaveTable<burnWave> wave(Axes<axis>::across(bounds));
     forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {
-        const float* in = pixelRow(source, sourceStride, y) + 4 * x;
-        float* out = pixelRow(destination, destinationStride, y) + 4 * x;
+        const float* in = cpufx::pixelRow(source, sourceStride, y) + 4 * x;
+        float* out = cpufx::pixelRow(destination, destinationStride, y) + 4 * x;
         const LineHit hit = copy_machine_plain::lineHit(u, P, *geometry, wave(v));
         if (hit.kind == LineHit::outside) {
             std::copy(in, in + 4, out);
@@ -147,12 +147,12 @@ void burnLineBand(const float* source, int32_t sourceStride, float* destination,
             std::fill(out, out + 4, 1.0f);
         } else {
             const float k = std::sin(threeHalfPi + hit.r * halfPi) + 1.0f;
-            for (int c = channelB; c <= channelR; ++c) {
+            for (int c = cpufx::channelB; c <= cpufx::channelR; ++c) {
                 const float lifted = in[c] / (1.0f - 0.5f * hit.r);
                 out[c] = lifted > 1.0f ? 1.0f : lifted * (1.0f - k) + k;
             }
-            const float a = in[channelA];
-            out[channelA] = a >= 1.0f ? 1.0f : k * (1.0f - a) + a;
+            const float a = in[cpufx::channelA];
+            out[cpufx::channelA] = a >= 1.0f ? 1.0f : k * (1.0f - a) + a;
         }
     });
 }
@@ -160,13 +160,13 @@ void burnLineBand(const float* source, int32_t sourceStride, float* destination,
 inline void blendOneThreadPixel(int32_t mode, float amount, const float* layer, const float* base,
                                 float* out) {
     if (mode < 0 || mode > 6) {
-        out[channelB] = 0.0f;
-        out[channelG] = 0.0f;
-        out[channelR] = 1.0f;
-        out[channelA] = 1.0f;
+        out[cpufx::channelB] = 0.0f;
+        out[cpufx::channelG] = 0.0f;
+        out[cpufx::channelR] = 1.0f;
+        out[cpufx::channelA] = 1.0f;
         return;
     }
-    for (int c = channelB; c <= channelR; ++c) {
+    for (int c = cpufx::channelB; c <= cpufx::channelR; ++c) {
         const float a = layer[c] * amount, b = base[c];
         float v;
         switch (mode) {
@@ -179,13 +179,13 @@ inline void blendOneThreadPixel(int32_t mode, float amount, const float* layer, 
         }
         out[c] = v;
     }
-    out[channelA] = base[channelA];
+    out[cpufx::channelA] = base[cpufx::channelA];
 }
 
 inline void blendOneThreadBand(const float* layer, int32_t layerStride, const float* base,
                                int32_t baseStride, float* destination, int32_t destinationStride,
                                const RECT* bounds, int32_t bandIndex, OneThreadBlend blend) {
-    forEachPixelPair(layer, layerStride, base, baseStride, destination, destinationStride,
+    cpufx::forEachPixelPair(layer, layerStride, base, baseStride, destination, destinationStride,
                      bounds->right, bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
                          blendOneThreadPixel(blend.mode, blend.amount, l, b, o);
                      });

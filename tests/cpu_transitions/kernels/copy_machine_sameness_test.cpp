@@ -1,7 +1,7 @@
 // Copy Machine's fast kernels against the plain ones they replaced (copy_machine_plain_kernels.h),
 // bit for bit: the wipe, glow, burn and one-thread blend over frame sizes, row paddings,
 // progress values, line geometries, colours, alphas, both axes and every band on its own.
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 #include "copy_machine_plain_kernels.h"
 #include "kernel_frame.h"
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace copy_machine;
+using namespace cpufx;
 using kerneltest::Frame;
 using kerneltest::bitsOf;
 using kerneltest::infinity;

@@ -3,7 +3,7 @@
 // processor has them) and the one chosen at run time. The benchmark program (copy_machine_bench sine) checks every float the
 // double path takes; these check a dense sample of them, every wave argument of frames up to
 // 2200 pixels across and the ramp arguments in fine steps.
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 #include "copy_machine_sine.h"
 #include "kernel_frame.h"
 

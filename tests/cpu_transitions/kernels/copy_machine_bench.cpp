@@ -11,7 +11,7 @@
 //       path the processor has) against the run time's sinf, bit for bit; prints the
 //       differences found, how many arguments were handed to sinf, and the time per call of
 //       each.
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 #include "copy_machine_plain_kernels.h"
 #include "copy_machine_sine.h"
 
@@ -33,6 +33,7 @@
 namespace {
 
 using namespace copy_machine;
+using namespace cpufx;
 using kerneltest::bitsOf;
 using kerneltest::floatOf;
 
