@@ -9,6 +9,7 @@
 //     source tools/wine-env.sh && wine_env_start
 //     tools/wine-run.sh build/main/bin/box_blur_bench.exe [rounds]
 //     wine_env_stop
+#include "bench_clock.h"
 #include "box_blur.h"
 #include "plain_box_passes.h"
 
@@ -25,20 +26,10 @@
 
 using namespace cpufx;
 
+using subhost::median;
+using subhost::nowMs;
+
 namespace {
-
-double nowMs() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 // Four threads started once, each running band 0..3 of a job and waiting for the next:
 // the time of a job is its work alone, without the starting of threads.
