@@ -15,6 +15,7 @@
 #include "copy_machine_plain_kernels.h"
 #include "copy_machine_sine.h"
 
+#include "bench_clock.h"
 #include "float_frame.h"
 #include "kernel_frame.h"
 
@@ -36,13 +37,7 @@ using namespace copy_machine;
 using namespace cpufx;
 using kerneltest::bitsOf;
 using kerneltest::floatOf;
-
-double nowMs() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
+using subhost::nowMs;
 
 // Runs body(i) for i = 0..n-1 on n threads that are up and waiting before the clock starts;
 // returns the milliseconds from the start signal until the last one is done.
