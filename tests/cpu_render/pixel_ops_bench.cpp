@@ -1,0 +1,351 @@
+// pixel_ops_bench: milliseconds of each per-pixel operation of the CPU framework on 1920 x 1080
+// and 3840 x 2160 float frames, run on demand (never as a test):
+//
+//     source tools/wine-env.sh && wine_env_start
+//     tools/wine-run.sh build/main/bin/pixel_ops_bench.exe [rounds] [name filter]
+//     wine_env_stop
+//
+// Each operation runs as its launcher runs it, the four bands on four threads (the converters
+// on one), but on threads that are already running, so that the figure is the kernel's own and
+// not the cost of starting threads (printed once at the top). Beside it: the plain kernel it
+// replaced (tests/cpu_render/plain_pixel_kernels.cpp) and the floor, the time the same threads
+// take to stream the bytes the operation must move (the frames it reads and the one it writes,
+// with no arithmetic to speak of). Floor, plain and fast runs take turns in every round, so a
+// busy machine slows all three alike; each figure is the fastest of the rounds.
+#include "alpha_subcolor.h"
+#include "band_launcher.h"
+#include "blend.h"
+#include "convert.h"
+#include "cross_dissolve.h"
+#include "float_frame.h"
+#include "pixel_ops.h"
+#include "plain_pixel_kernels.h"
+#include "shift_join.h"
+#include "window_resample.h"
+
+#include <windows.h>
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+double nowMs() {
+    LARGE_INTEGER t, f;
+    QueryPerformanceCounter(&t);
+    QueryPerformanceFrequency(&f);
+    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
+}
+
+typedef std::function<void(int band)> BandJob;
+
+// Four threads that stay up and run one job at a time, each its own band of it.
+class FourThreads {
+public:
+    FourThreads() {
+        InitializeCriticalSection(&lock_);
+        InitializeConditionVariable(&wake_);
+        InitializeConditionVariable(&done_);
+        for (int b = 0; b < 4; ++b) {
+            starts_[b] = {this, b};
+            threads_[b] = CreateThread(nullptr, 0, run, &starts_[b], 0, nullptr);
+        }
+    }
+    ~FourThreads() {
+        EnterCriticalSection(&lock_);
+        quit_ = true;
+        WakeAllConditionVariable(&wake_);
+        LeaveCriticalSection(&lock_);
+        WaitForMultipleObjects(4, threads_, TRUE, INFINITE);
+        for (HANDLE t : threads_) CloseHandle(t);
+        DeleteCriticalSection(&lock_);
+    }
+    // Runs job(0..3) on the four threads, or all four bands on one thread when `threads` is
+    // 1; milliseconds from the start until the last band is done.
+    double time(const BandJob& job, int threads) {
+        if (threads == 1) {
+            const double start = nowMs();
+            for (int b = 0; b < 4; ++b) job(b);
+            return nowMs() - start;
+        }
+        EnterCriticalSection(&lock_);
+        job_ = &job;
+        remaining_ = 4;
+        const double start = nowMs();
+        ++generation_;
+        WakeAllConditionVariable(&wake_);
+        while (remaining_ > 0) SleepConditionVariableCS(&done_, &lock_, INFINITE);
+        const double ms = nowMs() - start;
+        LeaveCriticalSection(&lock_);
+        return ms;
+    }
+
+private:
+    struct Start {
+        FourThreads* pool;
+        int band;
+    };
+    static DWORD WINAPI run(void* p) {
+        Start* s = static_cast<Start*>(p);
+        FourThreads& pool = *s->pool;
+        int seen = 0;
+        for (;;) {
+            EnterCriticalSection(&pool.lock_);
+            while (pool.generation_ == seen && !pool.quit_)
+                SleepConditionVariableCS(&pool.wake_, &pool.lock_, INFINITE);
+            if (pool.quit_) {
+                LeaveCriticalSection(&pool.lock_);
+                return 0;
+            }
+            seen = pool.generation_;
+            const BandJob* job = pool.job_;
+            LeaveCriticalSection(&pool.lock_);
+            (*job)(s->band);
+            EnterCriticalSection(&pool.lock_);
+            if (--pool.remaining_ == 0) WakeConditionVariable(&pool.done_);
+            LeaveCriticalSection(&pool.lock_);
+        }
+    }
+
+    CRITICAL_SECTION lock_;
+    CONDITION_VARIABLE wake_, done_;
+    Start starts_[4];
+    HANDLE threads_[4];
+    const BandJob* job_ = nullptr;
+    int generation_ = 0, remaining_ = 0;
+    bool quit_ = false;
+};
+
+// A float frame without padding, and an 8-bit one.
+struct FloatFrame {
+    int width, height, stride;
+    std::vector<float> px;
+    FloatFrame(int w, int h) : width(w), height(h), stride(4 * w), px(size_t(w) * h * 4) {}
+    float* data() { return px.data(); }
+};
+
+// A picture rather than noise, so that branches see what a clip gives them: smooth colour
+// ramps with a little grain, and a transparent block (alpha 0) where `transparentBlock` says.
+void paint(FloatFrame& f, unsigned seed, bool transparentBlock) {
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<float> grain(-0.02f, 0.02f);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            float* p = &f.px[(size_t(y) * f.width + x) * 4];
+            const float u = float(x) / float(f.width), v = float(y) / float(f.height);
+            p[channelB] = std::min(1.0f, std::max(0.0f, u + grain(gen)));
+            p[channelG] = std::min(1.0f, std::max(0.0f, v + grain(gen)));
+            p[channelR] = std::min(1.0f, std::max(0.0f, 1.0f - u * v + grain(gen)));
+            const bool clear = transparentBlock && x > f.width / 3 && x < f.width / 2 &&
+                               y > f.height / 4 && y < f.height * 3 / 4;
+            p[channelA] = clear ? 0.0f : 1.0f;
+        }
+}
+
+// The floors: the same bytes moved with one multiply or add a float.
+void streamOne(const float* in, float* out, size_t from, size_t to) {
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (size_t i = from; i < to; i += 4) _mm_storeu_ps(out + i, _mm_mul_ps(_mm_loadu_ps(in + i), half));
+}
+void streamTwo(const float* a, const float* b, float* out, size_t from, size_t to) {
+    for (size_t i = from; i < to; i += 4)
+        _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+}
+float streamRead(const float* in, size_t from, size_t to) {
+    __m128 s = _mm_setzero_ps();
+    for (size_t i = from; i < to; i += 4) s = _mm_add_ps(s, _mm_loadu_ps(in + i));
+    return _mm_cvtss_f32(s);
+}
+void streamBytesToFloats(const uint32_t* in, float* out, size_t from, size_t to) {
+    const __m128i zero = _mm_setzero_si128();
+    for (size_t i = from; i < to; i += 4) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i lo = _mm_unpacklo_epi8(w, zero), hi = _mm_unpackhi_epi8(w, zero);
+        _mm_storeu_ps(out + 4 * i, _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)));
+        _mm_storeu_ps(out + 4 * i + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)));
+        _mm_storeu_ps(out + 4 * i + 8, _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)));
+        _mm_storeu_ps(out + 4 * i + 12, _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)));
+    }
+}
+void streamFloatsToBytes(const float* in, uint32_t* out, size_t from, size_t to) {
+    for (size_t i = from; i < to; i += 4) {
+        const __m128i a = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i));
+        const __m128i b = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i + 4));
+        const __m128i c = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i + 8));
+        const __m128i d = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
+    }
+}
+
+volatile float sink;
+
+enum class Traffic { readWrite, readInPlace, twoReadsWrite, readOnly, bytesToFloats, floatsToBytes };
+
+struct Case {
+    std::string name;
+    Traffic traffic;
+    int threads;        // 4: the four bands on four threads; 1: the converters
+    BandJob plain, fast;
+    BandJob restore;    // before each run of an operation that writes into its own source
+};
+
+struct Frames {
+    int width, height;
+    FloatFrame a, b, out, pristine;
+    std::vector<uint32_t> bytes;
+    FloatFrame empty;
+    RECT bounds;
+    Frames(int w, int h)
+        : width(w), height(h), a(w, h), b(w, h), out(w, h), pristine(w, h),
+          bytes(size_t(w) * h), empty(w, h), bounds{0, 0, w, h} {
+        paint(a, 1, true);
+        paint(b, 2, false);
+        pristine.px = a.px;
+        std::fill(out.px.begin(), out.px.end(), 0.5f);
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+        for (size_t i = 0; i < empty.px.size(); ++i) empty.px[i] = i % 4 == 3 ? 0.0f : 0.5f;
+    }
+    // The floor of an operation: its traffic over its frames, split as its bands are.
+    BandJob floor(Traffic t) {
+        return [this, t](int band) {
+            const BandRange rows = bandRange(height, band);
+            const size_t from = size_t(rows.begin) * width, to = size_t(rows.end) * width;
+            switch (t) {
+            case Traffic::readWrite: streamOne(a.data(), out.data(), 4 * from, 4 * to); break;
+            case Traffic::readInPlace: streamOne(out.data(), out.data(), 4 * from, 4 * to); break;
+            case Traffic::twoReadsWrite: streamTwo(a.data(), b.data(), out.data(), 4 * from, 4 * to); break;
+            case Traffic::readOnly: sink = streamRead(empty.data(), 4 * from, 4 * to); break;
+            case Traffic::bytesToFloats: streamBytesToFloats(bytes.data(), out.data(), from, to); break;
+            case Traffic::floatsToBytes: streamFloatsToBytes(a.data(), bytes.data(), from, to); break;
+            }
+        };
+    }
+};
+
+std::vector<Case> cases(Frames& f) {
+    const int w = f.width, h = f.height, s = f.a.stride;
+    float *A = f.a.data(), *B = f.b.data(), *O = f.out.data();
+    const RECT* bounds = &f.bounds;
+    const myColor tint{1.0f, 0.9f, 0.7f, 0.5f};
+    const float screen = blendCode(blendScreen, 1.0f), add = blendCode(blendAdd, 0.5f),
+                overlay = blendCode(blendOverlay, 0.0f);
+    static bool results[4];
+    const BandJob restoreOut = [&f](int) { f.out.px = f.pristine.px; };
+    std::vector<Case> list;
+    auto sourceToDestination = [&](const char* name, auto plainWorker, auto fastWorker, auto... args) {
+        list.push_back({name, Traffic::readWrite, 4,
+                        [=](int b) { plainWorker(A, s, O, s, w, h, b, args...); },
+                        [=](int b) { fastWorker(A, s, O, s, w, h, b, args...); }, nullptr});
+    };
+    auto inPlace = [&](const char* name, auto plainWorker, auto fastWorker, auto... args) {
+        list.push_back({name, Traffic::readInPlace, 4,
+                        [=](int b) { plainWorker(O, s, O, s, w, h, b, args...); },
+                        [=](int b) { fastWorker(O, s, O, s, w, h, b, args...); }, restoreOut});
+    };
+    auto twoFrames = [&](const char* name, auto plainWorker, auto fastWorker, auto... args) {
+        list.push_back({name, Traffic::twoReadsWrite, 4,
+                        [=](int b) { plainWorker(A, s, B, s, O, s, bounds, b, args...); },
+                        [=](int b) { fastWorker(A, s, B, s, O, s, bounds, b, args...); }, nullptr});
+    };
+    sourceToDestination("lumaThreshold", plain::lumaThresholdBand, lumaThresholdBand, 0.4f, 0);
+    sourceToDestination("exposureGain", plain::exposureGainBand, exposureGainBand, 0.6f, 0);
+    sourceToDestination("exposureGain 1", plain::exposureGainBand, exposureGainBand, 1.0f, 0);
+    sourceToDestination("lumaTint", plain::lumaTintBand, lumaTintBand, tint);
+    inPlace("lumaTint in place", plain::lumaTintBand, lumaTintBand, tint);
+    sourceToDestination("multiplyTint", plain::multiplyTintBand, multiplyTintBand, tint);
+    inPlace("multiplyTint in place", plain::multiplyTintBand, multiplyTintBand, tint);
+    list.push_back({"isFullyTransparent", Traffic::readOnly, 4,
+                    [=, &f](int b) { plain::isFullyTransparentBand(f.empty.data(), s, w, h, b, &results[b]); },
+                    [=, &f](int b) { isFullyTransparentBand(f.empty.data(), s, w, h, b, &results[b]); },
+                    nullptr});
+    list.push_back({"alphaSubcolor", Traffic::readWrite, 4,
+                    [=](int b) { plain::alphaSubcolorBand(A, s, O, s, 4 * w, w, h, b, 0x204080); },
+                    [=](int b) { alphaSubcolorBand(A, s, O, s, 4 * w, w, h, b, 0x204080); }, nullptr});
+    twoFrames("crossDissolve", plain::crossDissolveBand, crossDissolveBand, 0.3f);
+    twoFrames("linearCrossfade", plain::linearCrossfadeBand, linearCrossfadeBand, 0.3f);
+    twoFrames("blend screen", plain::blendFramesBand, blendFramesBand, screen);
+    twoFrames("blend add", plain::blendFramesBand, blendFramesBand, add);
+    twoFrames("blend overlay", plain::blendFramesBand, blendFramesBand, overlay);
+    twoFrames("shiftJoinHorizontal", shiftJoinHorizontalBand, shiftJoinHorizontalBand, 0.3f);
+    twoFrames("shiftJoinVertical", shiftJoinVerticalBand, shiftJoinVerticalBand, 0.3f);
+    const ChannelStarts starts{3, 5, 7, 0, true};
+    const float step = 0.7f;
+    list.push_back({"windowResample x", Traffic::readWrite, 4,
+                    [=](int b) { windowResampleBand(A, s, O, s, w, h, Axis::x, b, starts, step); },
+                    [=](int b) { windowResampleBand(A, s, O, s, w, h, Axis::x, b, starts, step); }, nullptr});
+    list.push_back({"windowResample y", Traffic::readWrite, 4,
+                    [=](int b) { windowResampleBand(A, s, O, s, w, h, Axis::y, b, starts, step); },
+                    [=](int b) { windowResampleBand(A, s, O, s, w, h, Axis::y, b, starts, step); }, nullptr});
+    // The converters run unsplit on the calling thread: their job does the whole frame once.
+    uint32_t* bytes = f.bytes.data();
+    list.push_back({"convert8To32f", Traffic::bytesToFloats, 1,
+                    [=](int b) { if (b == 0) plain::convert8To32fRows(bytes, w, O, s, w, h); },
+                    [=](int b) { if (b == 0) convert8To32fRows(bytes, w, O, s, w, h); }, nullptr});
+    list.push_back({"convert32fTo8", Traffic::floatsToBytes, 1,
+                    [=](int b) { if (b == 0) plain::convert32fTo8Rows(A, s, bytes, w, w, h); },
+                    [=](int b) { if (b == 0) convert32fTo8Rows(A, s, bytes, w, w, h); }, nullptr});
+    return list;
+}
+
+// What an operation's launcher spends on its threads alone: four band threads started and
+// joined with nothing to do.
+double launchMs() {
+    double best = 1e300;
+    for (int i = 0; i < 20; ++i) {
+        const double start = nowMs();
+        runFourBands([](int) { return BandBody([] {}); });
+        best = std::min(best, nowMs() - start);
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::string filter = argc > 2 ? argv[2] : "";
+    std::printf("fastest of %d rounds; floor: the operation's frames streamed by the same "
+                "threads; launch of four idle band threads: %.2f ms\n", rounds, launchMs());
+    FourThreads pool;
+    struct Size { int width, height; };
+    for (const Size size : {Size{1920, 1080}, Size{3840, 2160}}) {
+        Frames frames(size.width, size.height);
+        std::vector<Case> list = cases(frames);
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const Case& c) { return c.name.find(filter) == std::string::npos; }),
+                   list.end());
+        std::vector<double> floor(list.size(), 1e300), plainMs(list.size(), 1e300),
+            fastMs(list.size(), 1e300);
+        auto timeRun = [&](const Case& c, const BandJob& job) {
+            if (c.restore) c.restore(0);
+            return pool.time(job, c.threads);
+        };
+        for (int r = 0; r <= rounds; ++r)  // round 0 warms up: pages touched, code loaded
+            for (size_t i = 0; i < list.size(); ++i) {
+                const Case& c = list[i];
+                const double fl = timeRun(c, frames.floor(c.traffic));
+                const double p = timeRun(c, c.plain), q = timeRun(c, c.fast);
+                if (r == 0) continue;
+                floor[i] = std::min(floor[i], fl);
+                plainMs[i] = std::min(plainMs[i], p);
+                fastMs[i] = std::min(fastMs[i], q);
+            }
+        std::printf("\n%dx%d float\n%-22s %8s %9s %9s %8s %8s\n", size.width, size.height,
+                    "operation", "floor ms", "plain ms", "fast ms", "plain/f", "fast/f");
+        for (size_t i = 0; i < list.size(); ++i)
+            std::printf("%-22s %8.2f %9.2f %9.2f %8.2f %8.2f%s\n", list[i].name.c_str(), floor[i],
+                        plainMs[i], fastMs[i], plainMs[i] / floor[i], fastMs[i] / floor[i],
+                        list[i].threads == 1 ? "  (one thread)" : "");
+        std::fflush(stdout);
+    }
+    return 0;
+}
