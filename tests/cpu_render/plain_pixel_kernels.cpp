@@ -73,6 +73,21 @@ inline void crossDissolvePixel(const float* first, const float* second, float* o
     out[channelA] = alpha;
 }
 
+// The accumulated step of the window resample: k is the truncation of the running sum.
+struct Stepper {
+    float step, sum = 0.0f;
+    int k = 0;
+    void next() {
+        sum += step;
+        k = int(sum);
+    }
+};
+
+inline int sampleAt(int start, int k, int length) {
+    const int s = start + k;
+    return s < length ? s : length - 1;
+}
+
 }  // namespace
 
 void lumaThresholdBand(const float* src, int srcStride, float* dst, int dstStride, int width,
@@ -266,6 +281,49 @@ void convert32fTo8Rows(const float* src, int srcStride, uint32_t* dst, int dstSt
             for (int c = 0; c < 4; ++c)
                 word |= (uint32_t(truncateToInt32(in[4 * x + c] * 255.0f)) & 0xFF) << (8 * c);
             out[x] = word;
+        }
+    }
+}
+
+void windowResampleBand(const float* source, int sourceStride, float* destination,
+                        int destinationStride, int width, int height, Axis axis, int bandIndex,
+                        ChannelStarts starts, float step) {
+    if (width <= 0 || height <= 0) return;
+    if (axis == Axis::y) {
+        // Row by row, so that each output row is one pass over contiguous memory: every column
+        // steps through the same source rows.
+        const BandRange columns = bandRange(width, bandIndex);
+        if (columns.begin == columns.end) return;
+        Stepper s{step};
+        for (int y = 0; y < height; ++y, s.next()) {
+            const float* b = pixelRow(source, sourceStride, sampleAt(starts.blue, s.k, height));
+            const float* g = pixelRow(source, sourceStride, sampleAt(starts.green, s.k, height));
+            const float* r = pixelRow(source, sourceStride, sampleAt(starts.red, s.k, height));
+            const float* a = pixelRow(source, sourceStride,
+                                      starts.alphaInPlace ? y : sampleAt(starts.alpha, s.k, height));
+            float* out = pixelRow(destination, destinationStride, y);
+            for (int x = columns.begin; x < columns.end; ++x) {
+                const ptrdiff_t p = 4 * ptrdiff_t(x);
+                out[p + channelB] = b[p + channelB];
+                out[p + channelG] = g[p + channelG];
+                out[p + channelR] = r[p + channelR];
+                out[p + channelA] = a[p + channelA];
+            }
+        }
+        return;
+    }
+    const BandRange rows = bandRange(height, bandIndex);
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const float* in = pixelRow(source, sourceStride, y);
+        float* out = pixelRow(destination, destinationStride, y);
+        Stepper s{step};
+        for (int i = 0; i < width; ++i, s.next()) {
+            float* o = out + 4 * ptrdiff_t(i);
+            o[channelB] = in[4 * ptrdiff_t(sampleAt(starts.blue, s.k, width)) + channelB];
+            o[channelG] = in[4 * ptrdiff_t(sampleAt(starts.green, s.k, width)) + channelG];
+            o[channelR] = in[4 * ptrdiff_t(sampleAt(starts.red, s.k, width)) + channelR];
+            o[channelA] = in[4 * ptrdiff_t(starts.alphaInPlace ? i : sampleAt(starts.alpha, s.k, width)) +
+                             channelA];
         }
     }
 }

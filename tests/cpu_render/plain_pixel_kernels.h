@@ -6,6 +6,7 @@
 
 #include "host_interface.h"
 #include "pixel_ops.h"
+#include "window_resample.h"
 
 #include <cstdint>
 
@@ -41,5 +42,9 @@ void convert8To32fRows(const uint32_t* src, int srcStride, float* dst, int dstSt
                        int height);
 void convert32fTo8Rows(const float* src, int srcStride, uint32_t* dst, int dstStride, int width,
                        int height);
+
+void windowResampleBand(const float* source, int sourceStride, float* destination,
+                        int destinationStride, int width, int height, Axis axis, int bandIndex,
+                        ChannelStarts starts, float step);
 
 }  // namespace plain
