@@ -22,8 +22,14 @@ fi
 mkdir -p "$deps/include"
 [ -e "$deps/include/boost" ] || ln -s /usr/include/boost "$deps/include/boost"
 
-# Boost.Thread's compiled part for the Windows target, from Debian's source package.
-lib="$deps/lib/libboost_thread_win64_w32threads.a"
+# Boost.Thread's compiled part for the Windows target, from Debian's source package, built
+# without thread-safe statics ("nts" in its name, so that a folder holding a library built
+# otherwise gets this one beside it). Its only function-local statics are the two exception
+# objects of Boost's exception_ptr, made by the library's own initialisers while Windows loads
+# a plug-in, on the loading thread alone. A thread-safe guard would take the C++ run time's
+# static-init lock, which in the win32 thread model is a semaphore made on first use and never
+# closed: every load of a plug-in would keep one.
+lib="$deps/lib/libboost_thread_win64_w32threads_nts.a"
 if [ ! -f "$lib" ]; then
   src="$deps/boost-src"
   if [ ! -d "$src/libs/thread/src" ]; then
@@ -46,13 +52,14 @@ if [ ! -f "$lib" ]; then
         boost/libs/thread/src
     mv "$src.tmp" "$src"
   fi
-  mkdir -p "$deps/lib" "$deps/obj-w32threads"
+  obj="$deps/obj-w32threads-nts"
+  mkdir -p "$deps/lib" "$obj"
   cxx=x86_64-w64-mingw32-g++-win32
   objs=()
   for f in win32/thread.cpp win32/thread_primitives.cpp win32/tss_dll.cpp win32/tss_pe.cpp future.cpp; do
-    o="$deps/obj-w32threads/$(basename "$f" .cpp).o"
-    "$cxx" -O2 -std=c++17 -DBOOST_THREAD_BUILD_LIB -DBOOST_THREAD_USE_LIB -DNDEBUG \
-      -I"$deps/include" -w -c "$src/libs/thread/src/$f" -o "$o"
+    o="$obj/$(basename "$f" .cpp).o"
+    "$cxx" -O2 -std=c++17 -fno-threadsafe-statics -DBOOST_THREAD_BUILD_LIB -DBOOST_THREAD_USE_LIB \
+      -DNDEBUG -I"$deps/include" -w -c "$src/libs/thread/src/$f" -o "$o"
     objs+=("$o")
   done
   x86_64-w64-mingw32-ar rcs "$lib.tmp" "${objs[@]}"

@@ -1,6 +1,20 @@
 #include "gpu_plugin.h"
 
+#include <boost/thread/detail/tss_hooks.hpp>
+
 namespace {
+
+// Boost.Thread, linked in statically, is not told by Windows when the library is unloaded: the
+// TLS index it takes for its thread data when the first thread starts would stay taken after
+// every load that rendered. Windows runs this destructor when it unloads the library (every
+// thread of the library has been joined by then); it hands Boost.Thread the two calls its
+// own DLL build makes on unloading.
+struct ThreadLibraryRelease {
+    ~ThreadLibraryRelease() {
+        boost::on_thread_exit();
+        boost::on_process_exit();
+    }
+} const threadLibraryRelease;
 
 enum : int32_t { resultUnhandled = -100, resultFailed = 100 };
 

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <boost/function.hpp>
-#include <boost/thread.hpp>
+// Boost.Thread's thread header alone: the whole library's header (<boost/thread.hpp>) brings
+// its futures and with them Boost's exception_ptr, whose exception objects would then be made
+// at load time by the plug-in's own code, under the C++ run time's static-init lock (see
+// tools/setup.sh).
+#include <boost/thread/thread.hpp>
 
 // Starts `body` on `thread`; false when the thread could not be started (nothing runs then).
 typedef bool (*ThreadLauncher)(boost::thread& thread, const boost::function<void()>& body);

@@ -3,7 +3,7 @@
 // from setup, renders at both ends in both formats on odd, padded frames between guard pages,
 // and every fault of the host, with every suite dropped and every work frame handed back.
 #include "cpu_fixture.h"
-#include "transition_list.h"
+#include "listed_cpu_transitions.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +18,13 @@ using namespace cputest;
 
 namespace {
 
-std::vector<const TransitionEntry*> cpuEntries() {
-    std::vector<const TransitionEntry*> out;
-    for (const TransitionEntry& e : transitionList)
-        if (std::string(e.generation) == "cpu") out.push_back(&e);
-    return out;
-}
-
 class EveryCpuTransition : public ::testing::TestWithParam<const TransitionEntry*> {
 protected:
     const TransitionEntry& entry() const { return *GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Listed, EveryCpuTransition, ::testing::ValuesIn(cpuEntries()),
-    [](const ::testing::TestParamInfo<const TransitionEntry*>& info) {
-        std::string name = info.param->library;
-        name = name.substr(0, name.find('.'));
-        for (char& c : name)
-            if (c == '_') c = 'x';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Listed, EveryCpuTransition, ::testing::ValuesIn(listedCpuTransitions()),
+                         testNameOfLibrary);
 
 // A record made by the library's own first setup call.
 void setUp(Plugin& plugin, Host& host) {
