@@ -1,20 +1,26 @@
 // `bench`: milliseconds per frame of each CPU transition at 1920 x 1080 and 3840 x 2160 in
-// both formats, beside the floor measured in the same run: the time four threads take to
-// stream through memory the frame bytes that the transition's pipeline must read and write
-// (its own passes over its own frames, as transitions.cmake declares them, with no arithmetic
-// to speak of). The ratio shows how
-// close the render comes to what memory allows; the launch column shows how much of the rest
-// is the starting of worker threads, which the four-band pattern does per operation.
+// both formats, beside two figures taken in the same rounds: the floor, the time four running
+// threads take to stream through memory the frame bytes that the transition's pipeline must
+// read and write (its own passes over its own frames, as transitions.cmake declares them, with
+// no arithmetic to speak of), and the launches, what the render's own thread starts cost by
+// themselves (as many starts and joins of empty bodies through the CPU framework's launcher
+// as the render made, counted while it ran). Each round takes floor, launches and render one
+// after the other, so that a busy machine inflates all three alike. (render - launches) / floor
+// shows how close the compute comes to what memory allows.
 #include "commands.h"
 #include "sample_pictures.h"
 #include "substitute_host.h"
 
 #include "transition_list.h"
 
+#include "band_launcher.h"
+#include "side_thread.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,13 +88,6 @@ Traffic parseTraffic(const std::string& text) {
     return t;
 }
 
-// A pass that reads or writes an 8-bit host frame is a conversion, which runs unsplit; every
-// other pass is one band operation of four threads.
-bool isConversion(const StreamPass& p, bool eightBit) {
-    auto host8 = [&](int b) { return eightBit && b >= 0 && b < 3; };
-    return host8(p.read1) || host8(p.read2) || host8(p.write);
-}
-
 // Four threads that wait for each other after every pass (a pass reads what the one before
 // wrote), the way the pipeline's operations follow each other.
 class PassBarrier {
@@ -140,68 +139,99 @@ void onFourThreads(Body& body) {
 }
 
 // Streams the transition's passes over frame-sized buffers on four threads, each a quarter of
-// the pixels, started once: memory traffic alone, without the cost of starting threads.
-double streamFloorMs(const Traffic& traffic, int width, int height, bool eightBit) {
-    const size_t pixels = size_t(width) * height;
-    const int buffers = 3 + traffic.workFrames;
-    std::vector<std::vector<float>> floatFrames(buffers);
-    std::vector<std::vector<uint32_t>> byteFrames(3);
-    for (int b = 0; b < buffers; ++b) {
-        if (eightBit && b < 3) byteFrames[b].assign(pixels, 0x80808080u);
-        else floatFrames[b].assign(pixels * 4, 0.25f);
+// the pixels, started before the clock: memory traffic alone, without the cost of starting
+// threads. The buffers are made once and streamed again in every round.
+class StreamFloor {
+public:
+    StreamFloor(const Traffic& traffic, int width, int height, bool eightBit)
+        : traffic_(traffic), pixels_(size_t(width) * height), eightBit_(eightBit) {
+        const int buffers = 3 + traffic.workFrames;
+        floatFrames_.resize(buffers);
+        byteFrames_.resize(3);
+        for (int b = 0; b < buffers; ++b) {
+            if (isBytes(b)) byteFrames_[b].assign(pixels_, 0x80808080u);
+            else floatFrames_[b].assign(pixels_ * 4, 0.25f);
+        }
     }
-    auto isBytes = [&](int b) { return eightBit && b >= 0 && b < 3; };
-    PassBarrier barrier;
-    volatile LONG go = 0;
-    auto stream = [&](int band) {
-        while (!go) SwitchToThread();
-        const size_t from = pixels * band / 4, to = pixels * (band + 1) / 4;
-        for (const StreamPass& p : traffic.passes) {
+
+    double runMs() {
+        PassBarrier barrier;
+        volatile LONG go = 0;
+        double start = 0;
+        auto timed = [&](int band) {
+            if (band == 0) {
+                Sleep(20);  // let all four be up before the clock starts
+                start = nowMs();
+                InterlockedExchange(&go, 1);
+            }
+            while (!go) SwitchToThread();
+            stream(band, barrier);
+        };
+        onFourThreads(timed);
+        return nowMs() - start;
+    }
+
+private:
+    bool isBytes(int b) const { return eightBit_ && b >= 0 && b < 3; }
+
+    void stream(int band, PassBarrier& barrier) {
+        const size_t from = pixels_ * band / 4, to = pixels_ * (band + 1) / 4;
+        for (const StreamPass& p : traffic_.passes) {
             if (isBytes(p.read1)) {  // 8-bit in, float out
-                const uint32_t* in = byteFrames[p.read1].data();
-                float* out = floatFrames[p.write].data();
+                const uint32_t* in = byteFrames_[p.read1].data();
+                float* out = floatFrames_[p.write].data();
                 for (size_t i = from; i < to; ++i)
                     for (int c = 0; c < 4; ++c) out[4 * i + c] = float((in[i] >> (8 * c)) & 0xFF);
             } else if (isBytes(p.write)) {  // float in, 8-bit out
-                const float* in = floatFrames[p.read1].data();
-                uint32_t* out = byteFrames[p.write].data();
+                const float* in = floatFrames_[p.read1].data();
+                uint32_t* out = byteFrames_[p.write].data();
                 for (size_t i = from; i < to; ++i) {
                     uint32_t w = 0;
                     for (int c = 0; c < 4; ++c) w |= uint32_t(int(in[4 * i + c])) << (8 * c);
                     out[i] = w;
                 }
             } else if (p.read2 >= 0) {
-                const float* a = floatFrames[p.read1].data();
-                const float* b2 = floatFrames[p.read2].data();
-                float* out = floatFrames[p.write].data();
+                const float* a = floatFrames_[p.read1].data();
+                const float* b2 = floatFrames_[p.read2].data();
+                float* out = floatFrames_[p.write].data();
                 for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] + b2[i];
             } else {
-                const float* a = floatFrames[p.read1].data();
-                float* out = floatFrames[p.write].data();
+                const float* a = floatFrames_[p.read1].data();
+                float* out = floatFrames_[p.write].data();
                 for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] * 0.5f;
             }
             barrier.wait();
         }
-    };
-    double start = 0;
-    auto timed = [&](int band) {
-        if (band == 0) {
-            Sleep(20);  // let all four be up before the clock starts
-            start = nowMs();
-            InterlockedExchange(&go, 1);
-        }
-        stream(band);
-    };
-    onFourThreads(timed);
-    return nowMs() - start;
+    }
+
+    const Traffic& traffic_;
+    size_t pixels_;
+    bool eightBit_;
+    std::vector<std::vector<float>> floatFrames_;
+    std::vector<std::vector<uint32_t>> byteFrames_;
+};
+
+// Threads started in this process so far, counted by the program's TLS callback below, which
+// Windows calls on every new thread before its own code runs, whichever module started it.
+volatile LONG threadStarts = 0;
+
+void NTAPI countThreadStart(PVOID, DWORD reason, PVOID) {
+    if (reason == DLL_THREAD_ATTACH) InterlockedIncrement(&threadStarts);
 }
 
-// What the four-band pattern itself costs here: starting and joining four threads that do
-// nothing, once per band operation of the render.
-double launchCostMs(int launches) {
+// What `starts` thread starts of a render cost by themselves: that many starts and joins of
+// empty bodies through the CPU framework's own launcher, four at a time as a band operation
+// makes them (started 0..3, joined 0..3, destroyed 3..0), the rest one at a time as side
+// threads. The count cannot tell a side thread from a band thread, so side threads that make
+// up a four (Blur Dissolve's) are timed as one launch, which costs about what four single
+// starts do.
+double launchCostMs(int starts) {
     const double start = nowMs();
-    auto idle = [](int) {};
-    for (int i = 0; i < launches; ++i) onFourThreads(idle);
+    for (int i = 0; i < starts / 4; ++i) runFourBands([](int) { return BandBody([] {}); });
+    for (int i = 0; i < starts % 4; ++i) {
+        SideThread side(SideBody([] { return true; }));
+        side.join();
+    }
     return nowMs() - start;
 }
 
@@ -284,16 +314,22 @@ private:
 };
 FramePool* FramePool::pool_ = nullptr;
 
-// One transition at both sizes and in both formats; false when a render failed.
-bool benchOne(const TransitionEntry& entry, int renders) {
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// One transition at both sizes and in both formats, `rounds` rounds a case after one warm-up
+// render; false when a render failed.
+bool benchOne(const TransitionEntry& entry, int rounds) {
     Plugin plugin(pluginPath(entry.library));
     if (!plugin.loaded()) {
         std::fprintf(stderr, "%s\n", plugin.error().c_str());
         return false;
     }
     std::printf("\n%s\n", entry.library);
-    std::printf("%-6s %-10s %10s %10s %10s %8s %12s %14s\n", "format", "size", "median ms",
-                "min ms", "floor ms", "median/f", "launches ms", "(med-launch)/f");
+    std::printf("%-6s %-10s %8s %8s %8s %8s %7s %8s %8s %10s %10s %8s\n", "format", "size", "min ms",
+                "med ms", "floor", "floor", "starts", "launches", "launches", "(min-l)/f",
+                "(med-l)/f", "med/f");
+    std::printf("%-6s %-10s %8s %8s %8s %8s %7s %8s %8s\n", "", "", "", "", "min ms", "med ms", "",
+                "min ms", "med ms");
     struct Size { int width, height; };
     const Size sizes[] = {{1920, 1080}, {3840, 2160}};
     int failures = 0;
@@ -310,29 +346,40 @@ bool benchOne(const TransitionEntry& entry, int renders) {
             host.setFrames(&outgoing, &incoming, &output);
             host.setProgress(1, 2);
             FramePool pool(host);
-            std::vector<double> times;
-            for (int i = 0; i <= renders; ++i) {
+            std::unique_ptr<StreamFloor> floor;
+            if (traffic.valid) floor.reset(new StreamFloor(traffic, s.width, s.height, eightBit));
+
+            // The warm-up render also counts the threads a render starts.
+            LONG before = threadStarts;
+            if (plugin.call(selectorExecute, host) != 0) ++failures;
+            const int starts = int(threadStarts - before);
+            bool sameStarts = true;
+            std::vector<double> renders, floors, launches;
+            for (int round = 0; round < rounds; ++round) {
+                if (floor) floors.push_back(floor->runMs());
+                launches.push_back(launchCostMs(starts));
+                before = threadStarts;
                 const double start = nowMs();
                 if (plugin.call(selectorExecute, host) != 0) ++failures;
-                if (i > 0) times.push_back(nowMs() - start);  // the first run warms up
+                renders.push_back(nowMs() - start);
+                sameStarts = sameStarts && int(threadStarts - before) == starts;
             }
-            int launches = 0;
-            for (const StreamPass& p : traffic.passes) launches += isConversion(p, eightBit) ? 0 : 1;
-            double floor = 1e300, launchMs = 1e300;
-            for (int i = 0; traffic.valid && i < 5; ++i) {
-                floor = std::min(floor, streamFloorMs(traffic, s.width, s.height, eightBit));
-                launchMs = std::min(launchMs, launchCostMs(launches));
-            }
-            const double med = median(times), best = *std::min_element(times.begin(), times.end());
+            const double best = fastest(renders), med = median(renders);
+            const double launchBest = fastest(launches), launchMed = median(launches);
             char size[32];
             std::snprintf(size, sizeof size, "%dx%d", s.width, s.height);
-            if (traffic.valid)
-                std::printf("%-6s %-10s %10.1f %10.1f %10.1f %8.2f %12.1f %14.2f\n",
-                            eightBit ? "8-bit" : "float", size, med, best, floor, med / floor,
-                            launchMs, (med - launchMs) / floor);
-            else
-                std::printf("%-6s %-10s %10.1f %10.1f   (no frame traffic declared)\n",
-                            eightBit ? "8-bit" : "float", size, med, best);
+            std::printf("%-6s %-10s %8.1f %8.1f ", eightBit ? "8-bit" : "float", size, best, med);
+            if (floor) {
+                const double floorBest = fastest(floors), floorMed = median(floors);
+                std::printf("%8.1f %8.1f %7d %8.1f %8.1f %10.2f %10.2f %8.2f", floorBest, floorMed,
+                            starts, launchBest, launchMed, (best - launchBest) / floorBest,
+                            (med - launchMed) / floorMed, med / floorMed);
+            } else {
+                std::printf("%8s %8s %7d %8.1f %8.1f   (no frame traffic declared)", "-", "-", starts,
+                            launchBest, launchMed);
+            }
+            if (!sameStarts) std::printf("  (thread starts varied between renders)");
+            std::printf("\n");
             std::fflush(stdout);
         }
     if (failures) std::printf("%d renders did not return 0\n", failures);
@@ -343,7 +390,7 @@ bool benchOne(const TransitionEntry& entry, int renders) {
 // of the list.
 int bench(int argc, char** argv) {
     std::vector<const TransitionEntry*> entries;
-    int renders = 9;
+    int renders = 3;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
@@ -358,10 +405,20 @@ int bench(int argc, char** argv) {
     if (entries.empty())
         for (const TransitionEntry& e : transitionList)
             if (std::strcmp(e.generation, "cpu") == 0 && libraryBuilt(e.library)) entries.push_back(&e);
-    std::printf("%d renders a case at t = 0.5 after one warm-up, work frames recycled as a host "
-                "does.\nfloor: the transition's own frame traffic (transitions.cmake) streamed by 4 "
-                "running threads (best of 5); launches: starting and joining 4 idle threads once "
-                "per band operation of that traffic (best of 5)\n", renders);
+    std::printf("%d rounds a case at t = 0.5 after one warm-up render, work frames recycled as a "
+                "host does; each round takes, in turn,\n"
+                "  floor:    the transition's own frame traffic (transitions.cmake) streamed by 4 "
+                "running threads,\n"
+                "  launches: as many thread starts and joins of empty bodies as a render makes "
+                "(counted in the\n"
+                "            warm-up: starts), through the CPU framework's launcher, 4 at a time, "
+                "the rest singly,\n"
+                "  render:   one frame (the renders argument is the number of rounds);\n"
+                "min and med are the fastest and the median round; (min-l)/f = (min render - min "
+                "launches) / min floor,\n"
+                "(med-l)/f = (med render - med launches) / med floor, med/f = med render / med "
+                "floor\n",
+                renders);
     bool ok = true;
     for (const TransitionEntry* e : entries) ok = benchOne(*e, renders) && ok;
     return ok ? 0 : 1;
@@ -369,7 +426,13 @@ int bench(int argc, char** argv) {
 
 }  // namespace
 
-SUBHOST_COMMAND(bench, "bench", "[library] [renders]  milliseconds per frame beside the memory floor",
+SUBHOST_COMMAND(bench, "bench",
+                "[library] [renders]  milliseconds per frame beside the memory floor and the thread "
+                "launches, in rounds",
                 bench);
 
 }  // namespace subhost
+
+// The program's TLS callback (between the C run time's own entries .CRT$XLA and .CRT$XLZ).
+extern "C" __attribute__((section(".CRT$XLY"), used)) const PIMAGE_TLS_CALLBACK
+    subhostThreadStartCounter = subhost::countThreadStart;
