@@ -237,27 +237,43 @@ std::string argumentText(std::initializer_list<float> values) {
     return text;
 }
 
+// A plain worker and its fast form (of the same type), both given the same arguments after
+// the band index.
+template <class Worker, class... Args>
+KernelPair<OneInputBand> oneInput(const std::string& what, Worker plainWorker, Worker fastWorker,
+                                  Args... args) {
+    auto bind = [=](Worker worker) -> OneInputBand {
+        return [=](const float* src, int ss, float* dst, int ds, int w, int h, int band) {
+            worker(src, ss, dst, ds, w, h, band, args...);
+        };
+    };
+    return {what, bind(plainWorker), bind(fastWorker)};
+}
+template <class Worker, class... Args>
+KernelPair<TwoInputBand> twoInputs(const std::string& what, Worker plainWorker, Worker fastWorker,
+                                   Args... args) {
+    auto bind = [=](Worker worker) -> TwoInputBand {
+        return [=](const float* a, int as, const float* b, int bs, float* out, int os,
+                   const RECT* bounds, int band) { worker(a, as, b, bs, out, os, bounds, band, args...); };
+    };
+    return {what, bind(plainWorker), bind(fastWorker)};
+}
+
 TEST(SameAsPlain, LumaThreshold) {
     std::vector<KernelPair<OneInputBand>> kernels;
     for (float threshold : {-0.01f, 0.0f, -0.0f, 0.3f, 0.5f, 1.0f, 1.5f, nan, inf, -inf})
-        for (int mode : {0, 1, 7, -1}) {
-            using namespace std::placeholders;
-            kernels.push_back({"threshold, mode " + argumentText({threshold, float(mode)}),
-                               std::bind(plain::lumaThresholdBand, _1, _2, _3, _4, _5, _6, _7, threshold, mode),
-                               std::bind(lumaThresholdBand, _1, _2, _3, _4, _5, _6, _7, threshold, mode)});
-        }
+        for (int mode : {0, 1, 7, -1})
+            kernels.push_back(oneInput("threshold, mode " + argumentText({threshold, float(mode)}),
+                                       plain::lumaThresholdBand, lumaThresholdBand, threshold, mode));
     expectSameOneInput(kernels);
 }
 
 TEST(SameAsPlain, ExposureGain) {
     std::vector<KernelPair<OneInputBand>> kernels;
     for (float amount : {0.0f, 0.5f, 0.6f, 0.9999f, 1.0f, -1.0f, 2.0f, nan, inf, -inf})
-        for (int forceWhite : {0, 1, 2}) {
-            using namespace std::placeholders;
-            kernels.push_back({"amount, forceWhite " + argumentText({amount, float(forceWhite)}),
-                               std::bind(plain::exposureGainBand, _1, _2, _3, _4, _5, _6, _7, amount, forceWhite),
-                               std::bind(exposureGainBand, _1, _2, _3, _4, _5, _6, _7, amount, forceWhite)});
-        }
+        for (int forceWhite : {0, 1, 2})
+            kernels.push_back(oneInput("amount, forceWhite " + argumentText({amount, float(forceWhite)}),
+                                       plain::exposureGainBand, exposureGainBand, amount, forceWhite));
     expectSameOneInput(kernels);
 }
 
@@ -266,12 +282,9 @@ TEST(SameAsPlain, LumaAndMultiplyTints) {
                                {0.3f, -1.0f, 2.0f, -0.0f}, {nan, 1.0f, inf, 0.5f}, {1.0f, -inf, nan, 0.0f}};
     std::vector<KernelPair<OneInputBand>> kernels;
     for (const myColor& c : colours) {
-        using namespace std::placeholders;
         const std::string text = argumentText({c.alpha, c.red, c.green, c.blue});
-        kernels.push_back({"lumaTint " + text, std::bind(plain::lumaTintBand, _1, _2, _3, _4, _5, _6, _7, c),
-                           std::bind(lumaTintBand, _1, _2, _3, _4, _5, _6, _7, c)});
-        kernels.push_back({"multiplyTint " + text, std::bind(plain::multiplyTintBand, _1, _2, _3, _4, _5, _6, _7, c),
-                           std::bind(multiplyTintBand, _1, _2, _3, _4, _5, _6, _7, c)});
+        kernels.push_back(oneInput("lumaTint " + text, plain::lumaTintBand, lumaTintBand, c));
+        kernels.push_back(oneInput("multiplyTint " + text, plain::multiplyTintBand, multiplyTintBand, c));
     }
     expectSameOneInput(kernels);
 }
@@ -323,30 +336,22 @@ TEST(SameAsPlain, TransparencyTest) {
 TEST(SameAsPlain, CrossDissolveAndLinearCrossfade) {
     std::vector<KernelPair<TwoInputBand>> kernels;
     for (float weight : {0.0f, 0.3f, 0.5f, 1.0f, -0.5f, 1.5f, nan, inf}) {
-        using namespace std::placeholders;
         const std::string text = argumentText({weight});
-        kernels.push_back({"crossDissolve " + text,
-                           std::bind(plain::crossDissolveBand, _1, _2, _3, _4, _5, _6, _7, _8, weight),
-                           std::bind(crossDissolveBand, _1, _2, _3, _4, _5, _6, _7, _8, weight)});
-        kernels.push_back({"linearCrossfade " + text,
-                           std::bind(plain::linearCrossfadeBand, _1, _2, _3, _4, _5, _6, _7, _8, weight),
-                           std::bind(linearCrossfadeBand, _1, _2, _3, _4, _5, _6, _7, _8, weight)});
+        kernels.push_back(twoInputs("crossDissolve " + text, plain::crossDissolveBand, crossDissolveBand, weight));
+        kernels.push_back(
+            twoInputs("linearCrossfade " + text, plain::linearCrossfadeBand, linearCrossfadeBand, weight));
     }
     expectSameTwoInputs(kernels);
 }
 
 TEST(SameAsPlain, BlendEveryModeAndTheRedOfUnknownOnes) {
-    std::vector<KernelPair<TwoInputBand>> kernels;
     std::vector<float> codes;
     for (int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -1, 1233, 1234, 1235})
         for (float amount : {0.0f, 0.5f, 1.0f, 0.999f, -0.25f}) codes.push_back(blendCode(mode, amount));
     for (float code : {nan, inf, -inf, 1e30f}) codes.push_back(code);
-    for (float code : codes) {
-        using namespace std::placeholders;
-        kernels.push_back({"code " + argumentText({code}),
-                           std::bind(plain::blendFramesBand, _1, _2, _3, _4, _5, _6, _7, _8, code),
-                           std::bind(blendFramesBand, _1, _2, _3, _4, _5, _6, _7, _8, code)});
-    }
+    std::vector<KernelPair<TwoInputBand>> kernels;
+    for (float code : codes)
+        kernels.push_back(twoInputs("code " + argumentText({code}), plain::blendFramesBand, blendFramesBand, code));
     expectSameTwoInputs(kernels);
 }
 
@@ -357,17 +362,20 @@ TEST(SameAsPlain, WindowResampleBothAxes) {
     for (Axis axis : {Axis::x, Axis::y})
         for (const ChannelStarts& c : starts)
             for (float step : {0.3f, 0.7f, 1.0f, 0.999f, 1.7f, 0.0f}) {
-                using namespace std::placeholders;
-                kernels.push_back(
-                    {std::string(axis == Axis::x ? "x" : "y") + " starts, alpha in place, step " +
-                         argumentText({float(c.blue), float(c.green), float(c.red), float(c.alpha),
-                                       float(c.alphaInPlace), step}),
-                     std::bind(plain::windowResampleBand, _1, _2, _3, _4, _5, _6, axis, _7, c, step),
-                     std::bind(windowResampleBand, _1, _2, _3, _4, _5, _6, axis, _7, c, step)});
+                auto bind = [=](decltype(&windowResampleBand) worker) -> OneInputBand {
+                    return [=](const float* src, int ss, float* dst, int ds, int w, int h, int band) {
+                        worker(src, ss, dst, ds, w, h, axis, band, c, step);
+                    };
+                };
+                kernels.push_back({std::string(axis == Axis::x ? "x" : "y") +
+                                       " starts, alpha in place, step " +
+                                       argumentText({float(c.blue), float(c.green), float(c.red),
+                                                     float(c.alpha), float(c.alphaInPlace), step}),
+                                   bind(plain::windowResampleBand), bind(windowResampleBand)});
             }
-    // A resample reads other pixels than it writes: never in place. Rows longer than the
-    // stretch of columns the kernel works out at a time, and one a pixel longer still.
-    expectSameOneInput(kernels, false, {{2049, 2}, {1025, 5}});
+    // A resample reads other pixels than it writes: never in place. Also rows longer than the
+    // stretch of columns whose samples the kernel works out at a time.
+    expectSameOneInput(kernels, false, {{4097, 2}, {8195, 1}});
 }
 
 TEST(SameAsPlain, ConvertersBothWays) {
