@@ -112,22 +112,21 @@ void blendScreenBand(const float* layer, int layerStride, const float* base, int
                      float amount) {
     using namespace pixelvec;
     const __m128 a = _mm_set1_ps(amount), one = _mm_set1_ps(1.0f);
-    forEachPixelQuadPair(
-        layer, layerStride, base, baseStride, out, outStride, width, height, bandIndex,
-        [=](const Quad& l, const Quad& b) {
-            const __m128 baseAlpha = byChannel(b).a;
-            const __m128 over = _mm_sub_ps(one, baseAlpha);
-            const __m128 laid = _mm_add_ps(_mm_mul_ps(luma(byChannel(l)), over), baseAlpha);
-            const __m128 alpha = select(_mm_cmplt_ps(baseAlpha, one), laid, one);
-            auto pixel = [&](int i, __m128 alphaOfPixel) {
-                return withAlphaOf(blendChannels<blendScreen>(l.p[i], b.p[i], a), alphaOfPixel);
-            };
-            return Quad{{pixel(0, broadcast<0>(alpha)), pixel(1, broadcast<1>(alpha)),
-                         pixel(2, broadcast<2>(alpha)), pixel(3, broadcast<3>(alpha))}};
-        },
-        [=](const float* l, const float* b, float* o) {
-            blendPixel(blendScreen, amount, l, b, o);
-        });
+    withLuma([=](auto luma) {
+        forEachPixelQuadPair(
+            layer, layerStride, base, baseStride, out, outStride, width, height, bandIndex,
+            [=](const Quad& layerPixels, const Quad& basePixels) {
+                const QuadChannels l = byChannel(layerPixels), b = byChannel(basePixels);
+                const __m128 laid = _mm_add_ps(_mm_mul_ps(luma(l), _mm_sub_ps(one, b.a)), b.a);
+                return byPixel({blendChannels<blendScreen>(l.b, b.b, a),
+                                blendChannels<blendScreen>(l.g, b.g, a),
+                                blendChannels<blendScreen>(l.r, b.r, a),
+                                select(_mm_cmplt_ps(b.a, one), laid, one)});
+            },
+            [=](const float* l, const float* b, float* o) {
+                blendPixel(blendScreen, amount, l, b, o);
+            });
+    });
 }
 
 // A mode without a formula paints opaque red.

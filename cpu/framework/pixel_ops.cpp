@@ -20,20 +20,22 @@ void lumaThresholdBand(const float* src, int srcStride, float* dst, int dstStrid
     const float below = thresholdFill(threshold, mode);
     const __m128 limit = _mm_set1_ps(threshold), white = _mm_set1_ps(1.0f),
                  fill = _mm_set1_ps(below);
-    forEachPixelQuad(
-        src, srcStride, dst, dstStride, width, height, bandIndex,
-        [=](const Quad& q) {
-            const __m128 above = _mm_cmpgt_ps(luma(byChannel(q)), limit);
-            return greysWithAlpha(select(above, white, fill), q);
-        },
-        [=](const float* in, float* out) {
-            const float v = lumaOf(in) > threshold ? 1.0f : below;
-            const float a = in[channelA];
-            out[channelB] = v;
-            out[channelG] = v;
-            out[channelR] = v;
-            out[channelA] = a;
-        });
+    withLuma([=](auto luma) {
+        forEachPixelQuad(
+            src, srcStride, dst, dstStride, width, height, bandIndex,
+            [=](const Quad& q) {
+                const QuadChannels c = byChannel(q);
+                return greys(select(_mm_cmpgt_ps(luma(c), limit), white, fill), c.a);
+            },
+            [=](const float* in, float* out) {
+                const float v = lumaOf(in) > threshold ? 1.0f : below;
+                const float a = in[channelA];
+                out[channelB] = v;
+                out[channelG] = v;
+                out[channelR] = v;
+                out[channelA] = a;
+            });
+    });
 }
 
 void exposureGainBand(const float* src, int srcStride, float* dst, int dstStride, int width,
@@ -89,22 +91,26 @@ void isFullyTransparentBand(const float* pixels, int stride, int width, int heig
 void lumaTintBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                   int height, int bandIndex, myColor color) {
     using namespace pixelvec;
-    const __m128 factors = _mm_setr_ps(color.blue, color.green, color.red, color.alpha);
-    forEachPixelQuad(
-        src, srcStride, dst, dstStride, width, height, bandIndex,
-        [=](const Quad& q) {
-            Quad out = greysWithAlpha(luma(byChannel(q)), q);  // l, l, l, a
-            for (__m128& p : out.p) p = _mm_mul_ps(p, factors);
-            return out;
-        },
-        [=](const float* in, float* out) {
-            const float l = lumaOf(in);
-            const float a = in[channelA];
-            out[channelR] = l * color.red;
-            out[channelG] = l * color.green;
-            out[channelB] = l * color.blue;
-            out[channelA] = a * color.alpha;
-        });
+    const __m128 blue = _mm_set1_ps(color.blue), green = _mm_set1_ps(color.green),
+                 red = _mm_set1_ps(color.red), alpha = _mm_set1_ps(color.alpha);
+    withLuma([=](auto luma) {
+        forEachPixelQuad(
+            src, srcStride, dst, dstStride, width, height, bandIndex,
+            [=](const Quad& q) {
+                const QuadChannels c = byChannel(q);
+                const __m128 l = luma(c);
+                return byPixel({_mm_mul_ps(l, blue), _mm_mul_ps(l, green), _mm_mul_ps(l, red),
+                                _mm_mul_ps(c.a, alpha)});
+            },
+            [=](const float* in, float* out) {
+                const float l = lumaOf(in);
+                const float a = in[channelA];
+                out[channelR] = l * color.red;
+                out[channelG] = l * color.green;
+                out[channelB] = l * color.blue;
+                out[channelA] = a * color.alpha;
+            });
+    });
 }
 
 void multiplyTintBand(const float* src, int srcStride, float* dst, int dstStride, int width,

@@ -5,12 +5,14 @@
 // Each operation is written with the same arithmetic in the same order and precision as its
 // one-pixel form, so that the results are the same to the bit: a branch on a comparison
 // becomes a mask of the same comparison that picks between both outcomes, so that
-// not-a-number falls on the same side.
+// not-a-number falls on the same side. Only the luma, the costliest part, has a wider form
+// for processors with AVX, chosen at run time and giving the same results.
 #pragma once
 
 #include "float_frame.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 namespace pixelvec {
 
@@ -63,26 +65,66 @@ inline QuadChannels byChannel(const Quad& q) {
     _MM_TRANSPOSE4_PS(b, g, r, a);
     return {b, g, r, a};
 }
-
-// The luma of float_frame.h for four pixels at once: the red term a single-precision product,
-// widened; the sum in double precision in the same order; rounded to float.
-inline __m128 luma(const QuadChannels& c) {
-    const __m128 red = _mm_mul_ps(_mm_set1_ps(0.2126f), c.r);
-    const __m128d kg = _mm_set1_pd(0.7152), kb = _mm_set1_pd(0.0722);
-    auto half = [&](__m128 r, __m128 g, __m128 b) {
-        const __m128d sum = _mm_add_pd(_mm_cvtps_pd(r), _mm_mul_pd(kg, _mm_cvtps_pd(g)));
-        return _mm_cvtpd_ps(_mm_add_pd(sum, _mm_mul_pd(kb, _mm_cvtps_pd(b))));
-    };
-    const __m128 low = half(red, c.g, c.b);
-    const __m128 high =
-        half(_mm_movehl_ps(red, red), _mm_movehl_ps(c.g, c.g), _mm_movehl_ps(c.b, c.b));
-    return _mm_movelh_ps(low, high);
+inline Quad byPixel(QuadChannels c) {
+    _MM_TRANSPOSE4_PS(c.b, c.g, c.r, c.a);
+    return {{c.b, c.g, c.r, c.a}};
 }
 
-// Pixel i of the quad with B, G and R set to lane i of v, its alpha kept.
-inline Quad greysWithAlpha(__m128 v, const Quad& q) {
-    return {{withAlphaOf(broadcast<0>(v), q.p[0]), withAlphaOf(broadcast<1>(v), q.p[1]),
-             withAlphaOf(broadcast<2>(v), q.p[2]), withAlphaOf(broadcast<3>(v), q.p[3])}};
+// Four grey pixels: B, G and R of pixel i are lane i of v, its alpha lane i of alpha.
+inline Quad greys(__m128 v, __m128 alpha) {
+    const __m128 lowGreys = _mm_unpacklo_ps(v, v), lowAlphas = _mm_unpacklo_ps(v, alpha);
+    const __m128 highGreys = _mm_unpackhi_ps(v, v), highAlphas = _mm_unpackhi_ps(v, alpha);
+    return {{_mm_shuffle_ps(lowGreys, lowAlphas, _MM_SHUFFLE(1, 0, 1, 0)),
+             _mm_shuffle_ps(lowGreys, lowAlphas, _MM_SHUFFLE(3, 2, 3, 2)),
+             _mm_shuffle_ps(highGreys, highAlphas, _MM_SHUFFLE(1, 0, 1, 0)),
+             _mm_shuffle_ps(highGreys, highAlphas, _MM_SHUFFLE(3, 2, 3, 2))}};
+}
+
+// The luma of float_frame.h for four pixels at once: the red term a single-precision product,
+// widened; the sum in double precision in the same order; rounded to float. Two lanes of
+// double precision at a time in SSE2, four with AVX; an operation that takes the luma is
+// written once, for a luma given as an argument, and runs through withLuma below.
+struct LumaSse2 {
+    __m128 operator()(const QuadChannels& c) const {
+        const __m128 red = _mm_mul_ps(_mm_set1_ps(0.2126f), c.r);
+        const __m128d kg = _mm_set1_pd(0.7152), kb = _mm_set1_pd(0.0722);
+        auto half = [&](__m128 r, __m128 g, __m128 b) {
+            const __m128d sum = _mm_add_pd(_mm_cvtps_pd(r), _mm_mul_pd(kg, _mm_cvtps_pd(g)));
+            return _mm_cvtpd_ps(_mm_add_pd(sum, _mm_mul_pd(kb, _mm_cvtps_pd(b))));
+        };
+        const __m128 low = half(red, c.g, c.b);
+        const __m128 high =
+            half(_mm_movehl_ps(red, red), _mm_movehl_ps(c.g, c.g), _mm_movehl_ps(c.b, c.b));
+        return _mm_movelh_ps(low, high);
+    }
+};
+struct LumaAvx {
+    __attribute__((target("avx"))) __m128 operator()(const QuadChannels& c) const {
+        const __m128 red = _mm_mul_ps(_mm_set1_ps(0.2126f), c.r);
+        const __m256d green = _mm256_mul_pd(_mm256_set1_pd(0.7152), _mm256_cvtps_pd(c.g));
+        const __m256d blue = _mm256_mul_pd(_mm256_set1_pd(0.0722), _mm256_cvtps_pd(c.b));
+        return _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(_mm256_cvtps_pd(red), green), blue));
+    }
+};
+
+// Whether this processor takes the AVX luma: found out once, when the library loads (the
+// tests switch it to hold both ways to the same results).
+extern bool wideLuma;
+
+// rows(luma) with the AVX luma. Everything rows calls is inlined here and so compiled for AVX
+// too: a function built for the baseline could only call the wide luma, not take it in.
+template <class Rows>
+__attribute__((target("avx"), flatten)) void withWideLuma(Rows rows) {
+    rows(LumaAvx());
+}
+
+// Runs rows(luma) with the luma this processor takes.
+template <class Rows>
+inline void withLuma(Rows rows) {
+    if (wideLuma)
+        withWideLuma(rows);
+    else
+        rows(LumaSse2());
 }
 
 }  // namespace pixelvec

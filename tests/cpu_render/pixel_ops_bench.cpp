@@ -23,6 +23,7 @@
 #include "cross_dissolve.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
+#include "pixel_vectors.h"
 #include "plain_pixel_kernels.h"
 #include "shift_join.h"
 #include "window_resample.h"
@@ -389,7 +390,8 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::string filter = argc > 2 ? argv[2] : "";
     std::printf("fastest of %d rounds; floor: the operation's frames streamed by the same "
-                "threads; launch of four idle band threads: %.2f ms\n", rounds, launchMs());
+                "threads; launch of four idle band threads: %.2f ms; luma in %s\n", rounds,
+                launchMs(), pixelvec::wideLuma ? "AVX" : "SSE2");
     FourThreads pool;
     for (const Table& t : {Table{1920, 1080, false}, Table{3840, 2160, false}, Table{256, 128, true}})
         runTable(pool, t, rounds, filter);

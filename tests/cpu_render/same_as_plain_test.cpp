@@ -11,11 +11,13 @@
 #include "cross_dissolve.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
+#include "pixel_vectors.h"
 #include "plain_pixel_kernels.h"
 #include "window_resample.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -151,6 +153,10 @@ bool sameAfterEveryBand(const std::string& what, const TestFrame& plainOut, cons
     return true;
 }
 
+void allBandsOf(const std::function<void(int band)>& worker) {
+    for (int band = 0; band < 4; ++band) worker(band);
+}
+
 std::string frameName(const Size& s, const Layout& l, const char* placement) {
     return std::to_string(s.width) + "x" + std::to_string(s.height) + " padding " +
            std::to_string(l.padding) + " offset " + std::to_string(l.offset) + ", " + placement;
@@ -237,6 +243,24 @@ std::string argumentText(std::initializer_list<float> values) {
     return text;
 }
 
+// Runs check() on each way the library can work out the luma on this processor: in SSE2
+// registers and, where the processor has AVX (the library then chose it when it loaded),
+// four lanes of double precision wide.
+void onEveryLumaPath(const std::function<void()>& check) {
+    const bool chosen = pixelvec::wideLuma;
+    for (bool wide : {false, true}) {
+        if (wide && !chosen) {
+            std::printf("this processor has no AVX: the wide luma is not tried\n");
+            continue;
+        }
+        SCOPED_TRACE(wide ? "AVX luma" : "SSE2 luma");
+        pixelvec::wideLuma = wide;
+        check();
+        pixelvec::wideLuma = chosen;
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 // A plain worker and its fast form (of the same type), both given the same arguments after
 // the band index.
 template <class Worker, class... Args>
@@ -265,7 +289,34 @@ TEST(SameAsPlain, LumaThreshold) {
         for (int mode : {0, 1, 7, -1})
             kernels.push_back(oneInput("threshold, mode " + argumentText({threshold, float(mode)}),
                                        plain::lumaThresholdBand, lumaThresholdBand, threshold, mode));
-    expectSameOneInput(kernels);
+    onEveryLumaPath([&] { expectSameOneInput(kernels); });
+}
+
+// A luma a bit off shows in the threshold only where it meets the threshold: thresholds at
+// pixels' own lumas (as the plain luma tint gives them) and one step to either side.
+TEST(SameAsPlain, LumaThresholdAtThePixelsOwnLumas) {
+    const Size s{67, 16};
+    TestFrame source(s.width, s.height, layouts[1]), lumas(s.width, s.height, layouts[0]);
+    fill(source, 4242);
+    allBandsOf([&](int band) {
+        plain::lumaTintBand(source.pixels(), source.stride, lumas.pixels(), lumas.stride, s.width,
+                            s.height, band, myColor{1, 1, 1, 1});
+    });
+    onEveryLumaPath([&] {
+        for (int i = 0; i < s.width * s.height; ++i) {
+            const float l = lumas.pixels()[size_t(i / s.width) * lumas.stride + 4 * (i % s.width)];
+            for (float threshold : {l, std::nextafter(l, inf), std::nextafter(l, -inf)}) {
+                TestFrame want(s.width, s.height, layouts[2]), got = want;
+                allBandsOf([&](int band) {
+                    plain::lumaThresholdBand(source.pixels(), source.stride, want.pixels(), want.stride,
+                                             s.width, s.height, band, threshold, 0);
+                    lumaThresholdBand(source.pixels(), source.stride, got.pixels(), got.stride, s.width,
+                                      s.height, band, threshold, 0);
+                });
+                ASSERT_EQ("", difference(want, got)) << "threshold " << threshold << " at pixel " << i;
+            }
+        }
+    });
 }
 
 TEST(SameAsPlain, ExposureGain) {
@@ -286,7 +337,7 @@ TEST(SameAsPlain, LumaAndMultiplyTints) {
         kernels.push_back(oneInput("lumaTint " + text, plain::lumaTintBand, lumaTintBand, c));
         kernels.push_back(oneInput("multiplyTint " + text, plain::multiplyTintBand, multiplyTintBand, c));
     }
-    expectSameOneInput(kernels);
+    onEveryLumaPath([&] { expectSameOneInput(kernels); });
 }
 
 TEST(SameAsPlain, AlphaSubcolor) {
@@ -352,7 +403,7 @@ TEST(SameAsPlain, BlendEveryModeAndTheRedOfUnknownOnes) {
     std::vector<KernelPair<TwoInputBand>> kernels;
     for (float code : codes)
         kernels.push_back(twoInputs("code " + argumentText({code}), plain::blendFramesBand, blendFramesBand, code));
-    expectSameTwoInputs(kernels);
+    onEveryLumaPath([&] { expectSameTwoInputs(kernels); });  // screen takes the layer's luma
 }
 
 TEST(SameAsPlain, WindowResampleBothAxes) {
