@@ -43,16 +43,27 @@ void exposureGainBand(const float* src, int srcStride, float* dst, int dstStride
     using namespace pixelvec;
     if (amount == 1.0f) {
         // A white matte in which only a pixel whose B, G and R all compare equal to 0 stays
-        // black (unless forceWhite is 1). The matte's B, G and R by that test, alpha 0:
-        const __m128 matte[2] = {_mm_setr_ps(1.0f, 1.0f, 1.0f, 0.0f), _mm_setzero_ps()};
-        const int blackStaysBlack = forceWhite == 1 ? 0 : 1;
-        forEachPixelVector(src, srcStride, dst, dstStride, width, height, bandIndex,
-                           [&](__m128 p) {
-                               const int zeros = _mm_movemask_ps(_mm_cmpeq_ps(p, _mm_setzero_ps()));
-                               const int black = (zeros & 7) == 7;
-                               return _mm_or_ps(matte[black & blackStaysBlack],
-                                                _mm_and_ps(p, alphaLane()));
-                           });
+        // black (none does when forceWhite is 1).
+        const __m128 zero = _mm_setzero_ps(), white = _mm_set1_ps(1.0f);
+        const bool blackStays = forceWhite != 1;
+        forEachPixelQuad(
+            src, srcStride, dst, dstStride, width, height, bandIndex,
+            [=](const Quad& q) {
+                const QuadChannels c = byChannel(q);
+                const __m128 blueAndGreen = _mm_and_ps(_mm_cmpeq_ps(c.b, zero), _mm_cmpeq_ps(c.g, zero));
+                const __m128 black = _mm_and_ps(blueAndGreen, _mm_cmpeq_ps(c.r, zero));
+                return greys(blackStays ? _mm_andnot_ps(black, white) : white, c.a);
+            },
+            [=](const float* in, float* out) {
+                const bool black = in[channelB] == 0.0f && in[channelG] == 0.0f &&
+                                   in[channelR] == 0.0f;
+                const float v = forceWhite == 1 || !black ? 1.0f : 0.0f;
+                const float a = in[channelA];
+                out[channelB] = v;
+                out[channelG] = v;
+                out[channelR] = v;
+                out[channelA] = a;
+            });
         return;
     }
     const __m128 f = _mm_set1_ps(1.0f - amount), one = _mm_set1_ps(1.0f);
