@@ -21,7 +21,8 @@ void crossDissolveBand(const float* first, int firstStride, const float* second,
     using namespace pixelvec;
     const __m128 w = _mm_set1_ps(weight), u = _mm_set1_ps(1.0f - weight);
     // crossDissolvePixel: the mix, unless one side is transparent black (the first tested
-    // first); then the other side's colour with the mixed alpha.
+    // first); then the other side's colour with the mixed alpha. Transparent black is rare
+    // and comes in areas, so a branch costs less here than working out both outcomes.
     forEachPixelVectorPair(first, firstStride, second, secondStride, output, outputStride,
                            bounds->right, bounds->bottom, bandIndex, [=](__m128 a, __m128 b) {
                                const __m128 mix = linearCrossfade(a, b, u, w);
