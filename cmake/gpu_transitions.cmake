@@ -1,24 +1,4 @@
-# Build pieces of the GPU transitions: their object libraries, their shaders and the list of
-# them that the substitute host and the tests read.
-
-# ombrix_gpu_objects(<folder> <dir> <sources>): <folder>_kernels and <folder>_module (see
-# ombrix_transition).
-function(ombrix_gpu_objects folder dir sources)
-  set(kernels "")
-  set(module "")
-  foreach(source ${sources})
-    if(source MATCHES "_(tables|render|dialog)\\.cpp$")
-      list(APPEND module ${source})
-    else()
-      list(APPEND kernels ${source})
-    endif()
-  endforeach()
-  add_library(${folder}_kernels OBJECT ${kernels})
-  target_include_directories(${folder}_kernels PUBLIC ${dir})
-  target_link_libraries(${folder}_kernels PUBLIC gpu_framework)
-  add_library(${folder}_module OBJECT ${module})
-  target_link_libraries(${folder}_module PUBLIC ${folder}_kernels)
-endfunction()
+# Build pieces of the GPU transitions: their shaders.
 
 # ombrix_gpu_shaders(<folder> SAMPLES <n> PROGRAMS <name>=<file.glsl>:<buffer bytes> ...)
 # Embeds a transition's shader sources in its kernels as the stored form its pass methods

@@ -1,3 +1,27 @@
+# ombrix_transition_objects(<cpu|gpu> <folder> <dir> <sources>): a transition's sources
+# compiled once, into two object libraries that its plug-in and the tests link.
+# <folder>_module holds the globals the library defines: its record and dialog tables in
+# *_tables.cpp, and for a GPU transition its render description and dialog layout in
+# *_render.cpp and *_dialog.cpp. <folder>_kernels holds everything else (a CPU transition's
+# kernels, operations and render; a GPU transition's tables of values, uniform formulas, pass
+# objects and shaders), so that the kernels of several transitions link into one test program.
+function(ombrix_transition_objects generation folder dir sources)
+  if(generation STREQUAL "gpu")
+    set(globals "_(tables|render|dialog)\\.cpp$")
+  else()
+    set(globals "_tables\\.cpp$")
+  endif()
+  set(kernels ${sources})
+  list(FILTER kernels EXCLUDE REGEX "${globals}")
+  set(module ${sources})
+  list(FILTER module INCLUDE REGEX "${globals}")
+  add_library(${folder}_kernels OBJECT ${kernels})
+  target_include_directories(${folder}_kernels PUBLIC ${dir})
+  target_link_libraries(${folder}_kernels PUBLIC ${generation}_framework)
+  add_library(${folder}_module OBJECT ${module})
+  target_link_libraries(${folder}_module PUBLIC ${folder}_kernels)
+endfunction()
+
 # ombrix_transition(<cpu|gpu> <folder> <library> NAME <display name> DESCRIPTION <text>
 #                   [MATCH <match name>] [OPTIONS "<b4> <b5>"]
 #                   [TRAFFIC_8BIT "<passes>"] [TRAFFIC_FLOAT "<passes>"] [GLOW_AT_ENDS])
@@ -47,20 +71,11 @@ function(ombrix_transition generation folder library)
 
   set(dir ${CMAKE_SOURCE_DIR}/${generation}/${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  ombrix_transition_objects(${generation} ${folder} ${dir} "${sources}")
+  add_library(${library} SHARED ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
+  target_link_libraries(${library} PRIVATE ${folder}_kernels ${folder}_module)
   if(generation STREQUAL "gpu")
-    # A GPU transition's sources are compiled once, into two object libraries that the
-    # plug-in and the tests link: <folder>_kernels (tables of values, uniform formulas, pass
-    # objects, shaders) and <folder>_module (the globals the library defines: its record
-    # description, render description and dialog, in *_tables.cpp, *_render.cpp and
-    # *_dialog.cpp). The kernels of several transitions link into one test program.
-    ombrix_gpu_objects(${folder} ${dir} "${sources}")
-    add_library(${library} SHARED ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
-    target_link_libraries(${library} PRIVATE ${folder}_kernels ${folder}_module)
     set_property(GLOBAL APPEND PROPERTY OMBRIX_GPU_TRANSITIONS "${folder}|${library}${suffix}")
-  else()
-    add_library(${library} SHARED ${sources} ${gen}/plugin.rc ${CMAKE_SOURCE_DIR}/cmake/plugin.def)
-    target_include_directories(${library} PRIVATE ${dir})
-    target_link_libraries(${library} PRIVATE ${generation}_framework)
   endif()
   set_target_properties(${library} PROPERTIES PREFIX "" SUFFIX "${suffix}")
   # Stripped: the deliverable carries no symbols, and a host that loads it to scan it maps

@@ -227,9 +227,9 @@ void NTAPI countThreadStart(PVOID, DWORD reason, PVOID) {
 // starts do.
 double launchCostMs(int starts) {
     const double start = nowMs();
-    for (int i = 0; i < starts / 4; ++i) runFourBands([](int) { return BandBody([] {}); });
+    for (int i = 0; i < starts / 4; ++i) cpufx::runFourBands([](int) { return cpufx::BandBody([] {}); });
     for (int i = 0; i < starts % 4; ++i) {
-        SideThread side(SideBody([] { return true; }));
+        cpufx::SideThread side(cpufx::SideBody([] { return true; }));
         side.join();
     }
     return nowMs() - start;

@@ -4,6 +4,8 @@
 
 #include <boost/thread.hpp>
 
+#include <atomic>
+
 namespace subhost {
 
 namespace {
@@ -29,21 +31,32 @@ BOOL CALLBACK matchWindow(HWND w, LPARAM param) {
 
 }  // namespace
 
+namespace {
+
+HWND findWindow(const std::string& caption) {
+    Search s{caption, nullptr};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+}  // namespace
+
 HWND waitForWindow(const std::string& caption, int timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        Search s{caption, nullptr};
-        EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&s));
-        if (s.found) return s.found;
-        if (int(GetTickCount() - start) > timeoutMs) return nullptr;
-        Sleep(5);
-    }
+    HWND found = nullptr;
+    waitUntil([&] { return (found = findWindow(caption)) != nullptr; }, timeoutMs);
+    return found;
 }
 
 int32_t runWithDialog(const std::string& caption, const std::function<int32_t()>& open,
-                      const std::function<void(HWND)>& drive, int timeoutMs) {
-    boost::thread driver([&] { drive(waitForWindow(caption, timeoutMs)); });
+                      const std::function<void(HWND)>& drive) {
+    std::atomic<bool> returned{false};
+    boost::thread driver([&] {
+        HWND dialog = nullptr;
+        while (!(dialog = findWindow(caption)) && !returned) Sleep(5);
+        drive(dialog);
+    });
     const int32_t result = open();
+    returned = true;
     driver.join();
     return result;
 }

@@ -17,10 +17,11 @@ namespace subhost {
 HWND waitForWindow(const std::string& caption, int timeoutMs = 5000);
 
 // Runs `open` on this thread and `drive` on another; `drive` receives the dialog window once
-// a window with `caption` shows (NULL if none shows in time, and then `open` has either
-// returned or is left to the time limit of the test). Returns what `open` returned.
+// a window with `caption` shows, or NULL once `open` has returned without one. There is no
+// time limit of its own: a loaded machine can take seconds to show a dialog, and a driver
+// that gave up would leave the dialog open for good. Returns what `open` returned.
 int32_t runWithDialog(const std::string& caption, const std::function<int32_t()>& open,
-                      const std::function<void(HWND dialog)>& drive, int timeoutMs = 5000);
+                      const std::function<void(HWND dialog)>& drive);
 
 // Scroll bar control `id` of the dialog: sends WM_HSCROLL with `code` (SB_LINELEFT ...)
 // and `pos` (for SB_THUMBTRACK / SB_THUMBPOSITION).
@@ -57,6 +58,20 @@ private:
     HWND bar_;
     int x_ = 0, y_ = 0, dx_ = 0;
     bool tracking_ = false;
+};
+
+// A work area that does not start at the screen origin, for as long as a test runs.
+class ShiftedWorkArea {
+public:
+    explicit ShiftedWorkArea(const RECT& area) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
+        RECT wanted = area;
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &wanted, 0);
+    }
+    ~ShiftedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
+
+private:
+    RECT saved_{};
 };
 
 // Pictures of a window as it shows on the display (B, G, R, A rows, top-down).

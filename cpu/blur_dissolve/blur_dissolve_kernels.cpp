@@ -3,6 +3,8 @@
 #include "ease_curve.h"
 #include "window_ramp.h"
 
+using namespace cpufx;
+
 BlurDissolveMix blurDissolveMix(const BlurDissolveParams& p, float t, float par) {
     const float bh = float(p.horizontalBlur) / 200.0f;
     const float bv = float(p.verticalBlur) / 200.0f;

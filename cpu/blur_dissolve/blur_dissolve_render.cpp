@@ -12,7 +12,10 @@
 #include "convert.h"
 #include "cross_dissolve.h"
 #include "host_frames.h"
+#include "render_start.h"
 #include "side_thread.h"
+
+using namespace cpufx;
 
 namespace blur_dissolve {
 
@@ -35,28 +38,20 @@ std::vector<SideBody> clipChain(EffectRecord** record, PPixHand clip, PPixHand w
 
 int32_t renderFrame(EffectRecord** record) {
     BlurDissolveParams p;
-    if (!readParams(record, &p)) return renderFailed;  // no setup call yet
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    if (!out.hadPixelSuite) return renderFailed;
-    const BlurDissolveMix m = blurDissolveMix(p, renderProgress(record), out.aspect);
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
+    RenderStart start(record, &p, OtherFormat::leftAfterWorkFrames, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;
+    const BlurDissolveMix m = blurDissolveMix(p, t, out.aspect);
     const PPixHand a = work[0], b = work[1], c = work[2], d = work[3];
     const EffectRecord& r = **record;
 
-    // Any other format is left untouched.
-    bool done = true;
-    if (out.format == PixelFormatBgra8 || out.format == PixelFormatBgraFloat) {
-        const bool eightBit = out.format == PixelFormatBgra8;
-        const PPixHand mixed = eightBit ? c : r.outputFrame;
-        done = runTwoChains(clipChain(record, r.outgoingFrame, a, c, &bounds, out.format, m, p.alphaSubcolor),
-                            clipChain(record, r.incomingFrame, b, d, &bounds, out.format, m, p.alphaSubcolor)) &&
-               crossDissolve(record, a, b, mixed, &bounds, out.format, m.weight, linearCrossfadeBand) &&
-               (!eightBit || convert32fTo8(record, c, r.outputFrame, &bounds));
-    }
+    const bool eightBit = out.format == PixelFormatBgra8;
+    const PPixHand mixed = eightBit ? c : r.outputFrame;
+    const bool done =
+        runTwoChains(clipChain(record, r.outgoingFrame, a, c, &bounds, out.format, m, p.alphaSubcolor),
+                     clipChain(record, r.incomingFrame, b, d, &bounds, out.format, m, p.alphaSubcolor)) &&
+        crossDissolve(record, a, b, mixed, &bounds, out.format, m.weight, linearCrossfadeBand) &&
+        (!eightBit || convert32fTo8(record, c, r.outputFrame, &bounds));
     const bool handedBack = work.dispose();
     return done && handedBack ? renderDone : renderFailed;
 }

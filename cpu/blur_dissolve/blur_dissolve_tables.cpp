@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(BlurDissolveParams, field) / sizeof(int32_t))
@@ -75,6 +77,6 @@ INT_PTR linkBlurSliders(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Ombrix Blur Dissolve", words, 300, 176,
-                                                       items, blur_dissolve::renderFrame,
-                                                       DialogBehaviour{linkBlurSliders});
+const CpuTransition cpufx::cpuTransition =
+    describeTransition("Ombrix Blur Dissolve", words, 300, 176, items, blur_dissolve::renderFrame,
+                       DialogBehaviour{linkBlurSliders});

@@ -1,11 +1,12 @@
 #include "blur_to_color_kernels.h"
 
-#include "band_operations.h"
 #include "blur_length.h"
 #include "box_blur.h"
 #include "color_channels.h"
 #include "float_frame.h"
 #include "window_ramp.h"
+
+using namespace cpufx;
 
 void mixToColorBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                     int height, int bandIndex, myColor color, float weight) {
@@ -23,33 +24,12 @@ void mixToColorBand(const float* src, int srcStride, float* dst, int dstStride, 
                  });
 }
 
-bool mixToColor(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-                PrPixelFormat, float alpha, float red, float green, float blue, float weight) {
-    return launchSourceToDestination(record, source, destination, bounds, mixToColorBand,
-                                     myColor{alpha, red, green, blue}, weight);
-}
-
 ThreeRoundLengths boxBlurThreeRoundsLengths(int height, float verticalFactor,
                                             float horizontalFactor, int halfScaleFlag) {
     // Both lengths are measured on the frame height.
     const BlurAxisLengths n = blurAxisLengths(height, verticalFactor, horizontalFactor, halfScaleFlag);
     return {{passLength(n.horizontal, 3), passLength(n.horizontal, 2), passLength(n.horizontal, 1)},
             {passLength(n.vertical, 3), passLength(n.vertical, 2), passLength(n.vertical, 1)}};
-}
-
-bool boxBlurThreeRounds(EffectRecord** record, PPixHand source, PPixHand destination,
-                        const RECT* bounds, PrPixelFormat format, float verticalFactor,
-                        float horizontalFactor, PPixHand temporary) {
-    const ThreeRoundLengths n = boxBlurThreeRoundsLengths(bounds->bottom, verticalFactor,
-                                                          horizontalFactor, (*record)->halfScaleFlag);
-    PPixHand from = source;
-    for (int round = 0; round < 3; ++round) {
-        if (!boxPassHorizontal(record, from, temporary, bounds, format, n.horizontal[round]) ||
-            !boxPassVertical(record, temporary, destination, bounds, format, n.vertical[round]))
-            return false;
-        from = destination;
-    }
-    return true;
 }
 
 BlurToColorStep blurToColorStep(float t, int32_t blur, int32_t blurLength, int32_t dipLength) {

@@ -1,5 +1,5 @@
-// Blur to Color's own operations and curves: the three-round box blur, the mix towards a
-// colour, and the two time windows in which blur and colour ramp.
+// Blur to Color's kernels and curves: the mix towards a colour, the pass lengths of the
+// three-round box blur, and the two time windows in which blur and colour ramp.
 #pragma once
 
 #include "host_interface.h"
@@ -9,10 +9,7 @@
 
 // Each pixel moved towards the colour by `weight`: c = colour * e + c * (1 - e), alpha too.
 void mixToColorBand(const float* src, int srcStride, float* dst, int dstStride, int width,
-                    int height, int bandIndex, myColor color, float weight);
-bool mixToColor(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-                PrPixelFormat format, float alpha, float red, float green, float blue,
-                float weight);
+                    int height, int bandIndex, cpufx::myColor color, float weight);
 
 // The six pass lengths of the three rounds, in pass order (horizontal, vertical per round).
 struct ThreeRoundLengths {
@@ -20,11 +17,6 @@ struct ThreeRoundLengths {
 };
 ThreeRoundLengths boxBlurThreeRoundsLengths(int height, float verticalFactor,
                                             float horizontalFactor, int halfScaleFlag);
-// Three rounds of both passes, an eighth, a quarter and a half of the length. Source,
-// destination and temporary are three different frames.
-bool boxBlurThreeRounds(EffectRecord** record, PPixHand source, PPixHand destination,
-                        const RECT* bounds, PrPixelFormat format, float verticalFactor,
-                        float horizontalFactor, PPixHand temporary);
 
 // What progress t means for the blur and the colour, before the second half swaps them.
 struct BlurToColorStep {

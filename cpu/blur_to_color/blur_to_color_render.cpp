@@ -4,31 +4,25 @@
 #include "blur_to_color_render.h"
 
 #include "blur_to_color_kernels.h"
+#include "blur_to_color_operations.h"
 #include "blur_to_color_params.h"
 
 #include "alpha_subcolor.h"
 #include "convert.h"
 #include "host_frames.h"
+#include "render_start.h"
+
+using namespace cpufx;
 
 namespace blur_to_color {
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     BlurToColorParams p;
-    if (!readParams(record, &p)) return renderFailed;
-
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    if (!out.hadPixelSuite) return renderFailed;
-    // A frame in any other format is left as it is; no work frames are made for it.
-    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderDone;
-    const float t = renderProgress(record);
+    RenderStart start(record, &p, OtherFormat::leftAsItIs, 3);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;
     const BlurToColorStep s = blurToColorStep(t, p.blur, p.blurLength, p.dipLength);
     const DipColour dip = dipColour(p.dipColor);
-
-    WorkFrames work(record, bounds);
-    if (!work.create(3)) return renderFailed;
     const PPixHand a = work[0], b = work[1], m = work[2];
     EffectRecord& r = **record;
     const PrPixelFormat format = out.format;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(BlurToColorParams, field) / sizeof(int32_t))
@@ -45,5 +47,5 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition =
+const CpuTransition cpufx::cpuTransition =
     describeTransition("Ombrix Blur to Color", words, 300, 176, items, blur_to_color::renderFrame);

@@ -1,6 +1,5 @@
 #include "burn_alpha_kernels.h"
 
-#include "band_operations.h"
 #include "blend.h"
 #include "box_blur.h"
 #include "ease_curve.h"
@@ -8,6 +7,8 @@
 #include "pixel_ops.h"
 
 #include <cmath>
+
+using namespace cpufx;
 
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                    int height, int bandIndex, float threshold, int mode) {
@@ -23,12 +24,6 @@ void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, i
                  });
 }
 
-bool burnMatte(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-               PrPixelFormat, float threshold, int mode) {
-    return launchSourceToDestination(record, source, destination, bounds, burnMatteBand,
-                                     threshold, mode);
-}
-
 void screenTintBand(const float* src, int srcStride, float* dst, int dstStride,
                     const RECT* bounds, int bandIndex, float red, float green, float blue) {
     forEachPixel(src, srcStride, dst, dstStride, bounds->right, bounds->bottom, bandIndex,
@@ -41,12 +36,6 @@ void screenTintBand(const float* src, int srcStride, float* dst, int dstStride,
                      out[channelG] = g;
                      out[channelB] = b;
                  });
-}
-
-bool screenTint(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-                PrPixelFormat, float red, float green, float blue) {
-    return launchSourceToDestinationInBounds(record, source, destination, bounds, screenTintBand,
-                                             red, green, blue);
 }
 
 void burnAlphaBlendPixel(int mode, float amount, const float* layer, const float* base,
@@ -78,15 +67,6 @@ OneRoundLengths boxBlurOneRoundLengths(int height, float verticalFactor, float h
     // The lengths of the two-round blur's second, longer round.
     const BoxBlurLengths n = boxBlurLengths(height, verticalFactor, horizontalFactor, halfScaleFlag);
     return {n.horizontal2, n.vertical2};
-}
-
-bool boxBlurOneRound(EffectRecord** record, PPixHand source, PPixHand destination,
-                     const RECT* bounds, PrPixelFormat format, float verticalFactor,
-                     float horizontalFactor, PPixHand temporary) {
-    const OneRoundLengths n = boxBlurOneRoundLengths(bounds->bottom, verticalFactor,
-                                                     horizontalFactor, (*record)->halfScaleFlag);
-    return boxPassHorizontal(record, source, temporary, bounds, format, n.horizontal) &&
-           boxPassVertical(record, temporary, destination, bounds, format, n.vertical);
 }
 
 BurnAlphaStep burnAlphaStep(float t, int32_t color1, int32_t color2, bool floatRoad) {

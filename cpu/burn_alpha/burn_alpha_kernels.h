@@ -1,6 +1,6 @@
-// Burn Alpha's own operations and curves: the burn matte (a luma threshold that also decides
-// alpha), the one-round box blur, the screen tint, the blend whose mode 6 mixes from the
-// layer towards the product, and what a progress t means for the burn.
+// Burn Alpha's kernels and curves: the burn matte (a luma threshold that also decides alpha),
+// the screen tint, the blend whose mode 6 mixes from the layer towards the product, the pass
+// lengths of the one-round box blur, and what a progress t means for the burn.
 #pragma once
 
 #include "host_interface.h"
@@ -11,15 +11,11 @@
 // mode 1, the grey 1 - sin(threshold * pi / 2)).
 void burnMatteBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                    int height, int bandIndex, float threshold, int mode);
-bool burnMatte(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-               PrPixelFormat format, float threshold, int mode);
 
 // Each colour channel screened with the colour's: 1 - (1 - colour)(1 - c), held to 0..1;
 // alpha kept.
 void screenTintBand(const float* src, int srcStride, float* dst, int dstStride,
                     const RECT* bounds, int bandIndex, float red, float green, float blue);
-bool screenTint(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
-                PrPixelFormat format, float red, float green, float blue);
 
 // The blend modes of the framework, except mode 6: colour l * b * a + (1 - a) * l and alpha
 // layer alpha * base alpha, each held to 0..1, whatever the amount a.
@@ -29,16 +25,12 @@ void burnAlphaBlendPixel(int mode, float amount, const float* layer, const float
 void burnAlphaBlendBand(const float* layer, int layerStride, const float* base, int baseStride,
                         float* out, int outStride, const RECT* bounds, int bandIndex, float code);
 
-// The second round of the framework's two-round box blur alone: one horizontal pass from the
-// source into `temporary`, one vertical pass from there into the destination.
+// The pass lengths of the second round of the framework's two-round box blur.
 struct OneRoundLengths {
     int horizontal, vertical;
 };
 OneRoundLengths boxBlurOneRoundLengths(int height, float verticalFactor, float horizontalFactor,
                                        int halfScaleFlag);
-bool boxBlurOneRound(EffectRecord** record, PPixHand source, PPixHand destination,
-                     const RECT* bounds, PrPixelFormat format, float verticalFactor,
-                     float horizontalFactor, PPixHand temporary);
 
 // What progress t means for the burn: the clip and colour of its half, the thresholds of the
 // two mattes and the tint colour.

@@ -5,4 +5,4 @@
 
 #include "burn_dialog.h"
 
-typedef BurnParams BurnAlphaParams;
+typedef cpufx::BurnParams BurnAlphaParams;

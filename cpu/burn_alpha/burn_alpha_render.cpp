@@ -5,6 +5,7 @@
 #include "burn_alpha_render.h"
 
 #include "burn_alpha_kernels.h"
+#include "burn_alpha_operations.h"
 #include "burn_alpha_params.h"
 
 #include "blend.h"
@@ -15,23 +16,18 @@
 #include "pixel_ops.h"
 #include "render_start.h"
 
+using namespace cpufx;
+
 namespace burn_alpha {
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     BurnAlphaParams p;
-    if (!readParams(record, &p)) return renderFailed;
+    RenderStart start(record, &p, OtherFormat::failed, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;  // t moves when a float clip is empty
+    const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
     const float spread = float(p.spread) / 100.0f;
     const float softener = float(p.softener) / 100.0f;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
-    auto& [bounds, out, t] = start;  // t moves when a float clip is empty
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;
-    const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
     EffectRecord& r = **record;
     const PrPixelFormat format = out.format;
     const float par = out.aspect;

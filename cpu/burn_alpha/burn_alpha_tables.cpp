@@ -3,12 +3,14 @@
 #include "burn_alpha_render.h"
 #include "cpu_transition.h"
 
+using namespace cpufx;
+
 namespace {
 
 constexpr BurnRecordTable record = burnRecordTable(12, 6);
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition(
+const CpuTransition cpufx::cpuTransition = describeTransition(
     "Ombrix Burn Alpha", record.words, burnDialogWidth, burnDialogHeight, burnDialogItems,
     burn_alpha::renderFrame);

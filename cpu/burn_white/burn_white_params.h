@@ -5,4 +5,4 @@
 
 #include "burn_dialog.h"
 
-typedef BurnParams BurnWhiteParams;
+typedef cpufx::BurnParams BurnWhiteParams;

@@ -3,48 +3,22 @@
 // white, and two screen blends lay glow, tinted picture and clip over each other.
 #include "burn_white_render.h"
 
+#include "burn_white_kernels.h"
 #include "burn_white_params.h"
 
 #include "blend.h"
 #include "box_blur.h"
-#include "color_channels.h"
 #include "convert.h"
 #include "empty_clip.h"
 #include "host_frames.h"
 #include "pixel_ops.h"
 #include "render_start.h"
 
-#include <algorithm>
-#include <cmath>
+using namespace cpufx;
 
 namespace burn_white {
 
 namespace {
-
-// What a progress t means for the burn: the half it belongs to and the strengths derived
-// from the distance u to the nearer end of the transition.
-struct BurnHalf {
-    bool second;  // t above 0.5: the incoming clip and the second colour
-    float u;
-    float blurU;  // u held at 0 or more: a blur cannot be shorter than nothing
-    float red, green, blue;  // glow colour times 1 - cos(pi u)
-    float flare;             // 1 - cos(pi u): 0 at the ends, 1 in the middle
-};
-
-BurnHalf burnHalf(float t, int32_t color1, int32_t color2) {
-    BurnHalf h;
-    h.second = t > 0.5f;
-    h.u = h.second ? 1.0f - t : t;
-    h.blurU = std::max(h.u, 0.0f);
-    const int32_t colour = h.second ? color2 : color1;
-    const float e = float(1.0 - std::sin(2.0 * double(h.u) * M_PI / 2.0 + M_PI / 2.0));
-    const ColorChannels c = colorChannels(colour);
-    h.red = float(double(c.r) * e);
-    h.green = float(double(c.g) * e);
-    h.blue = float(double(c.b) * e);
-    h.flare = float(std::sin(M_PI * double(h.u) - M_PI / 2.0) + 1.0);
-    return h;
-}
 
 struct BurnFrames {
     PPixHand source;  // the clip as float pixels: a work frame (8-bit) or the host's (float)
@@ -74,17 +48,10 @@ bool burn(EffectRecord** record, const RECT* bounds, PrPixelFormat format, float
 }  // namespace
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     BurnWhiteParams p;
-    if (!readParams(record, &p)) return renderFailed;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
-    auto& [bounds, out, t] = start;  // t moves when a float clip is empty
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
+    RenderStart start(record, &p, OtherFormat::failed, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;  // t moves when a float clip is empty
     const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
     EffectRecord& r = **record;
 

@@ -3,6 +3,7 @@
 // from the fixed table at a position that moves with the progress.
 #include "chaos_render.h"
 
+#include "chaos_kernels.h"
 #include "chaos_operations.h"
 
 #include "band_operations.h"
@@ -11,6 +12,8 @@
 #include "host_frames.h"
 #include "render_start.h"
 #include "side_thread.h"
+
+using namespace cpufx;
 
 namespace chaos {
 
@@ -22,18 +25,11 @@ typedef bool (*ChaosResample)(EffectRecord**, PPixHand, PPixHand, const RECT*, P
 }  // namespace
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     ChaosParams p;
-    if (!readParams(record, &p)) return renderFailed;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
-    const auto& [bounds, out, t] = start;
+    RenderStart start(record, &p, OtherFormat::failed, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;
     const ChaosFrame f = chaosFrame(p, t);
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
     const PPixHand a = work[0], b = work[1], m = work[2], n = work[3];
     EffectRecord& r = **record;
     const bool eightBit = out.format == PixelFormatBgra8;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(ChaosParams, field) / sizeof(int32_t))
@@ -46,4 +48,5 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Ombrix Chaos", words, 300, 168, items, chaos::renderFrame);
+const CpuTransition cpufx::cpuTransition =
+    describeTransition("Ombrix Chaos", words, 300, 168, items, chaos::renderFrame);

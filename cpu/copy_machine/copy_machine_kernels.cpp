@@ -1,11 +1,13 @@
 // The pure kernels of Copy Machine: pixels, strides and sizes in, a band of pixels out.
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 
 #include "color_channels.h"
 #include "float_frame.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace cpufx;
 
 namespace copy_machine {
 

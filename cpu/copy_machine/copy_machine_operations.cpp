@@ -4,6 +4,8 @@
 
 #include "band_operations.h"
 
+using namespace cpufx;
+
 namespace copy_machine {
 
 namespace {

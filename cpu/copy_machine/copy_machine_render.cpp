@@ -8,7 +8,10 @@
 #include "alpha_subcolor.h"
 #include "convert.h"
 #include "host_frames.h"
+#include "render_start.h"
 #include "side_thread.h"
+
+using namespace cpufx;
 
 namespace copy_machine {
 
@@ -51,37 +54,24 @@ bool copyChain(EffectRecord** record, const RECT& bounds, PrPixelFormat format,
 }  // namespace
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     CopyMachineParams p;
-    if (!readParams(record, &p)) return renderFailed;
-    EffectRecord& r = **record;
-
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
+    RenderStart start(record, &p, OtherFormat::leftAfterWorkFrames, 3);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;
     const int32_t width = bounds.right;
     const int32_t head = wipeLength(p.head, width, 200), tail = wipeLength(p.tail, width, 200);
     const int32_t thickness = wipeLength(p.lineThickness, width, 760);
-    const float t = renderProgress(record);
-
-    // Work frames are made only when the PPix suite answered, so that they can be handed
-    // back; an unknown format then leaves the output as the host passed it.
-    if (!out.hadPixelSuite) return renderFailed;
-    WorkFrames work(record, bounds);
-    if (!work.create(3)) return renderFailed;  // the destructor hands back what was made
     const PPixHand a = work[0], b = work[1], m = work[2];
+    EffectRecord& r = **record;
 
-    bool done = true;
     const bool eightBit = out.format == PixelFormatBgra8;
-    if (eightBit || out.format == PixelFormatBgraFloat) {
-        done = eightBit ? convert8To32f(record, r.outgoingFrame, a, &bounds) &&
-                              convert8To32f(record, r.incomingFrame, b, &bounds)
-                        : alphaSubcolor(record, r.outgoingFrame, a, &bounds, out.format, p.alphaSubcolor) &&
-                              alphaSubcolor(record, r.incomingFrame, b, &bounds, out.format, p.alphaSubcolor);
-        const WipePlan plan = planWipe(r.directionBits, head, tail, thickness, t);
-        done = done && copyChain(record, bounds, out.format, p, plan, a, b, m, eightBit ? m : r.outputFrame) &&
-               (!eightBit || convert32fTo8(record, m, r.outputFrame, &bounds));
-    }
+    bool done = eightBit ? convert8To32f(record, r.outgoingFrame, a, &bounds) &&
+                               convert8To32f(record, r.incomingFrame, b, &bounds)
+                         : alphaSubcolor(record, r.outgoingFrame, a, &bounds, out.format, p.alphaSubcolor) &&
+                               alphaSubcolor(record, r.incomingFrame, b, &bounds, out.format, p.alphaSubcolor);
+    const WipePlan plan = planWipe(r.directionBits, head, tail, thickness, t);
+    done = done && copyChain(record, bounds, out.format, p, plan, a, b, m, eightBit ? m : r.outputFrame) &&
+           (!eightBit || convert32fTo8(record, m, r.outputFrame, &bounds));
     // Frames that cannot be handed back (no broker or no PPix suite at the end) are left to
     // the host, and the render reports the failure even though the picture is complete.
     const bool handedBack = work.dispose();

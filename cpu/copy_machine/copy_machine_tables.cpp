@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(CopyMachineParams, field) / sizeof(int32_t))
@@ -50,5 +52,5 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition =
+const CpuTransition cpufx::cpuTransition =
     describeTransition("Ombrix Copy Machine", words, 300, 176, items, copy_machine::renderFrame);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace cpufx;
+
 void flashBlendPixel(int mode, float amount, const float* layer, const float* base, float* out) {
     if (mode >= blendAdd && mode <= blendDarken) {
         blendPixel(mode, amount, layer, base, out);

@@ -16,25 +16,20 @@
 #include "pixel_ops.h"
 #include "render_start.h"
 
+using namespace cpufx;
+
 namespace flash {
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     FlashParams p;
-    if (!readParams(record, &p)) return renderFailed;
+    RenderStart start(record, &p, OtherFormat::failed, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;  // t moves when a float clip is empty
+    const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
     const float blur = float(p.blur) / 200.0f;
     const float glow = float(p.glow) / 200.0f;
     const float soften = float(p.softener) / 200.0f;
     const int force = p.forceBlacksToWhites;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::failed, &start, &answer)) return answer;
-    auto& [bounds, out, t] = start;  // t moves when a float clip is empty
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;
-    const PPixHand a = work[0], b = work[1], temp = work[2], d = work[3];
     EffectRecord& r = **record;
     const PrPixelFormat format = out.format;
     const float par = out.aspect;

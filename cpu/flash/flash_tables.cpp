@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(FlashParams, field) / sizeof(int32_t))
@@ -55,6 +57,6 @@ INT_PTR flashAnswers(HWND, UINT message, WPARAM, LPARAM lParam, INT_PTR engineAn
 }  // namespace
 
 // The dialog always carries its own caption, whatever it is run with.
-const CpuTransition cpuTransition =
+const CpuTransition cpufx::cpuTransition =
     describeTransition("Ombrix Flash", words, 300, 200, items, flash::renderFrame,
                        DialogBehaviour{flashAnswers, "Ombrix Flash"});

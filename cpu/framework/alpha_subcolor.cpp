@@ -5,6 +5,8 @@
 #include "float_frame.h"
 #include "pixel_vectors.h"
 
+namespace cpufx {
+
 void alphaSubcolorBand(const float* source, int sourceStride, float* destination,
                        int destinationStride, int rowFloats, int width, int height,
                        int bandIndex, int32_t color) {
@@ -30,3 +32,5 @@ bool alphaSubcolorByRef(EffectRecord*** record, PPixHand* source, PPixHand* dest
                         const RECT* bounds, PrPixelFormat format, int32_t color) {
     return alphaSubcolor(*record, *source, *destination, bounds, format, color);
 }
+
+}  // namespace cpufx

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace cpufx {
+
 // Worker: the rows of band `bandIndex`; strides and rowFloats (= width * 4) count floats. A
 // pixel counts as transparent when its alpha compares equal to 0 (-0 does, not-a-number does
 // not). The colour word is 0x00RRGGBB; its top byte is ignored. Row padding is not touched.
@@ -23,3 +25,5 @@ bool alphaSubcolor(EffectRecord** record, PPixHand source, PPixHand destination,
 // with copies of the references; the references are read once, at the start.
 bool alphaSubcolorByRef(EffectRecord*** record, PPixHand* source, PPixHand* destination,
                         const RECT* bounds, PrPixelFormat format, int32_t color);
+
+}  // namespace cpufx

@@ -1,5 +1,7 @@
 #include "band_launcher.h"
 
+namespace cpufx {
+
 namespace {
 
 boost::thread startThread(const BandBody& body) { return boost::thread(body); }
@@ -26,3 +28,5 @@ bool runBands(BandThreads how, const BandBodyMaker& makeBody) {
     for (int band = 0; band < 4; ++band) makeBody(band)();
     return true;
 }
+
+}  // namespace cpufx

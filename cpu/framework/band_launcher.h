@@ -11,6 +11,8 @@
 #include <boost/function.hpp>
 #include <boost/thread/thread.hpp>
 
+namespace cpufx {
+
 typedef boost::function<void()> BandBody;
 typedef boost::function<BandBody(int bandIndex)> BandBodyMaker;
 
@@ -27,3 +29,5 @@ bool runBands(BandThreads how, const BandBodyMaker& makeBody);
 // Starts the thread of one band body. Replaceable so that a test can make a start fail the
 // way an exhausted process does (by throwing boost::thread_resource_error).
 extern boost::thread (*startBandThread)(const BandBody& body);
+
+}  // namespace cpufx

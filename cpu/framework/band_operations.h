@@ -19,6 +19,8 @@
 #include "band_launcher.h"
 #include "host_frames.h"
 
+namespace cpufx {
+
 namespace bandshapes {
 
 template <bool rowFloats, class Worker, class... Args>
@@ -103,3 +105,5 @@ bool launchSourceToDestinationInBounds(EffectRecord** record, PPixHand source,
     return bandshapes::sourceToDestinationInBounds(BandThreads::four, record, source,
                                                    destination, bounds, worker, args...);
 }
+
+}  // namespace cpufx

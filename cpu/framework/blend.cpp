@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace cpufx {
+
 float floorFloat(float x) { return std::floor(x); }
 
 float blendCode(int mode, float amount) { return amount + float(mode * 10); }
@@ -175,3 +177,5 @@ bool blendFramesWith(EffectRecord** record, PPixHand layer, PPixHand base, PPixH
     return launchLayerBaseOutput(record, layer, base, output, bounds, worker,
                                  blendCode(mode, amount));
 }
+
+}  // namespace cpufx

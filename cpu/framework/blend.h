@@ -5,6 +5,8 @@
 #include "float_frame.h"
 #include "host_interface.h"
 
+namespace cpufx {
+
 enum BlendMode : int {
     blendAdd = 0,
     blendSubtract = 1,
@@ -77,3 +79,5 @@ typedef void (*BlendWorker)(const float* layer, int layerStride, const float* ba
 bool blendFramesWith(EffectRecord** record, PPixHand layer, PPixHand base, PPixHand output,
                      const RECT* bounds, PrPixelFormat format, int mode, float amount,
                      BlendWorker worker);
+
+}  // namespace cpufx

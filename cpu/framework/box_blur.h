@@ -4,6 +4,10 @@
 
 #include "host_interface.h"
 
+#include <vector>
+
+namespace cpufx {
+
 // Workers. Each output sample is the mean of the `length` samples centred on it along the
 // pass, samples beyond the frame replaced by the nearest edge sample; the running sums are
 // kept in double precision. A length below 1 counts as 1 (a copy). The horizontal worker
@@ -12,6 +16,21 @@ void boxPassHorizontalBand(const float* src, int srcStride, float* dst, int dstS
                            int rowFloats, int width, int height, int bandIndex, int length);
 void boxPassVerticalBand(const float* src, int srcStride, float* dst, int dstStride,
                          int rowFloats, int width, int height, int bandIndex, int length);
+
+// The workers' instruction paths, for the tests and the benchmark. Every path computes the
+// same bits: per channel the same double sums, added to and subtracted from in the same
+// order, divided by the length in double and rounded to float. The workers above run the
+// widest path the processor has, chosen when a band starts.
+typedef void (*BoxPassWorker)(const float* src, int srcStride, float* dst, int dstStride,
+                              int rowFloats, int width, int height, int bandIndex, int length);
+struct BoxPassPathWorkers {
+    const char* name;
+    BoxPassWorker horizontal, vertical;
+};
+// The paths this processor can run, narrowest first: "sse2" always, then "avx" and "avx512"
+// where the processor has them.
+std::vector<BoxPassPathWorkers> boxPassPaths();
+BoxPassPathWorkers boxPassPathInUse();
 
 // Launchers; false when the pixels could not be had or a worker thread could not start.
 // Source and destination must be distinct frames.
@@ -47,3 +66,5 @@ BoxBlurLengths boxBlurLengths(int height, float verticalFactor, float horizontal
 bool boxBlur(EffectRecord** record, PPixHand source, PPixHand destination, const RECT* bounds,
              PrPixelFormat format, float verticalFactor, float horizontalFactor,
              PPixHand temporary);
+
+}  // namespace cpufx

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace cpufx {
+
 namespace {
 
 #define WORD_AT(field) (offsetof(BurnParams, field) / sizeof(int32_t))
@@ -28,3 +30,5 @@ const DialogItem burnDialogItems[12] = {
     {ButtonClass, CentredItemStyle, 100, 88, 45, 14, IDOK, "OK", controlLimit},
     {ButtonClass, PlainItemStyle, 155, 88, 45, 14, IDCANCEL, "Cancel", controlLimit},
 };
+
+}  // namespace cpufx

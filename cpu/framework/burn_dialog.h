@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace cpufx {
+
 struct BurnParams {
     int32_t reserved0;            // not read
     int32_t spread;               // slider 301, 0..100
@@ -36,3 +38,5 @@ constexpr BurnRecordTable burnRecordTable(int32_t spreadDefault, int32_t softene
 
 constexpr int16_t burnDialogWidth = 300, burnDialogHeight = 116;
 extern const DialogItem burnDialogItems[12];
+
+}  // namespace cpufx

@@ -5,6 +5,8 @@
 
 #include <emmintrin.h>
 
+namespace cpufx {
+
 void convert8To32fRows(const uint32_t* src, int srcStride, float* dst, int dstStride, int width,
                        int height) {
     float table[256];
@@ -86,3 +88,5 @@ bool convert32fTo8(EffectRecord** record, PPixHand source, PPixHand destination,
                       bounds->bottom);
     return true;
 }
+
+}  // namespace cpufx

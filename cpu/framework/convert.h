@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace cpufx {
+
 // Kernels over whole frames; strides in 32-bit units (8-bit pixels or floats).
 // 8-bit to float by a 256-entry table; every converted pixel is opaque (the source alpha is
 // not read).
@@ -21,3 +23,5 @@ bool convert8To32f(EffectRecord** record, PPixHand source, PPixHand destination,
                    const RECT* bounds);
 bool convert32fTo8(EffectRecord** record, PPixHand source, PPixHand destination,
                    const RECT* bounds);
+
+}  // namespace cpufx

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace cpufx {
+
 int32_t dialogValues[maxParamWords];
 COLORREF customColors[16];
 
@@ -300,3 +302,5 @@ UINT_PTR CALLBACK colorDialogHook(HWND picker, UINT message, WPARAM, LPARAM) {
 UINT_PTR CALLBACK colorDialogHook2(HWND picker, UINT message, WPARAM, LPARAM) {
     return centrePicker(picker, message);
 }
+
+}  // namespace cpufx

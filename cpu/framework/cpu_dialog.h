@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace cpufx {
+
 // Working copies of the record words while a dialog runs, in record order; zero at load.
 extern int32_t dialogValues[maxParamWords];
 // The colour picker's sixteen custom colours, shared by every chip for the life of the library.
@@ -52,3 +54,5 @@ int setSliderPosition(HWND dialog, unsigned id, int position, TextSign sign);
 // Colour picker hooks of the two chips: centre the picker in the size of the work area.
 UINT_PTR CALLBACK colorDialogHook(HWND picker, UINT message, WPARAM wParam, LPARAM lParam);
 UINT_PTR CALLBACK colorDialogHook2(HWND picker, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace cpufx

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace cpufx {
+
 namespace {
 
 // Boost.Thread, linked in statically, is not told by Windows when the library is unloaded: the
@@ -47,19 +49,6 @@ bool recordUsable(int16_t selector, EffectRecord** record) {
 
 }  // namespace
 
-extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
-    // A damaged call (no record, or a record block the host has lost) is answered as a
-    // failure without touching anything, rather than taking the host down with it.
-    if (!recordUsable(selector, record)) return resultFailed;
-    // Nothing may unwind into the host: an exception (out of memory, a thread that cannot
-    // start) ends the call as a failure.
-    try {
-        return dispatch(selector, record);
-    } catch (...) {
-        return resultFailed;
-    }
-}
-
 int32_t renderTransitionFrame(EffectRecord** record) { return cpuTransition.renderFrame(record); }
 
 int32_t releaseDisposableHandle(EffectRecord** record) {
@@ -72,4 +61,20 @@ int32_t offerPixelFormat(EffectRecord** record) {
     if (r.formatQueryIndex != 0 || r.recordVersion < 9) return 1;
     r.offeredPixelFormat = int32_t(PixelFormatBgraFloat);
     return 0;
+}
+
+}  // namespace cpufx
+
+// The library's one export, outside the framework's namespace: the host finds it by this name.
+extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
+    // A damaged call (no record, or a record block the host has lost) is answered as a
+    // failure without touching anything, rather than taking the host down with it.
+    if (!cpufx::recordUsable(selector, record)) return cpufx::resultFailed;
+    // Nothing may unwind into the host: an exception (out of memory, a thread that cannot
+    // start) ends the call as a failure.
+    try {
+        return cpufx::dispatch(selector, record);
+    } catch (...) {
+        return cpufx::resultFailed;
+    }
 }

@@ -6,7 +6,11 @@
 
 #include "host_interface.h"
 
+namespace cpufx {
+
 int32_t renderTransitionFrame(EffectRecord** record);
 int32_t setupParameters(EffectRecord** record);
 int32_t releaseDisposableHandle(EffectRecord** record);
 int32_t offerPixelFormat(EffectRecord** record);
+
+}  // namespace cpufx

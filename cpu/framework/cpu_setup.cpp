@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace cpufx {
+
 namespace {
 
 enum : int32_t { resultOutOfMemory = 100 };
@@ -30,3 +32,5 @@ int32_t setupParameters(EffectRecord** record) {
         std::memcpy(recordWords((*record)->paramsHandle), dialogValues, size_t(t.recordBytes()));
     return 0;
 }
+
+}  // namespace cpufx

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace cpufx {
+
 // The most words any CPU parameter record has room for in the dialog's working copies.
 constexpr size_t maxParamWords = 16;
 
@@ -156,3 +158,5 @@ constexpr CpuTransition describeTransition(const char* displayName,
 
 // Each CPU plug-in defines exactly one.
 extern const CpuTransition cpuTransition;
+
+}  // namespace cpufx

@@ -15,6 +15,8 @@ inline int zeroChannels(__m128 p) { return _mm_movemask_ps(_mm_cmpeq_ps(p, _mm_s
 
 }  // namespace
 
+namespace cpufx {
+
 void crossDissolveBand(const float* first, int firstStride, const float* second,
                        int secondStride, float* output, int outputStride, const RECT* bounds,
                        int bandIndex, float weight) {
@@ -45,3 +47,5 @@ bool crossDissolve(EffectRecord** record, PPixHand first, PPixHand second, PPixH
                    const RECT* bounds, PrPixelFormat, float weight, CrossDissolveWorker worker) {
     return launchLayerBaseOutput(record, first, second, output, bounds, worker, weight);
 }
+
+}  // namespace cpufx

@@ -6,6 +6,8 @@
 #include "float_frame.h"
 #include "host_interface.h"
 
+namespace cpufx {
+
 // Every channel first * (1 - weight) + second * weight.
 inline void linearCrossfadePixel(const float* first, const float* second, float* out,
                                  float weight) {
@@ -52,3 +54,5 @@ void linearCrossfadeBand(const float* first, int firstStride, const float* secon
 bool crossDissolve(EffectRecord** record, PPixHand first, PPixHand second, PPixHand output,
                    const RECT* bounds, PrPixelFormat format, float weight,
                    CrossDissolveWorker worker);
+
+}  // namespace cpufx

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace cpufx {
+
 float easedProgress(int32_t ease, float t) {
     const double x = t;
     switch (ease) {
@@ -13,3 +15,5 @@ float easedProgress(int32_t ease, float t) {
 }
 
 const char* const easeCurveNames[4] = {"Ease in and out", "Ease in", "Ease out", "No ease"};
+
+}  // namespace cpufx

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace cpufx {
+
 enum EaseCurve : int32_t {
     easeInAndOut = 0,  // (sin(pi t - pi/2) + 1) / 2
     easeIn = 1,        // sin(pi t / 2 - pi/2) + 1
@@ -18,3 +20,5 @@ float easedProgress(int32_t ease, float t);
 // The ease combo box of the settings dialogs: its id, and its items in EaseCurve order.
 enum : uint16_t { EaseComboId = 501 };
 extern const char* const easeCurveNames[4];
+
+}  // namespace cpufx

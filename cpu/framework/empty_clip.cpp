@@ -2,6 +2,8 @@
 
 #include "pixel_ops.h"
 
+namespace cpufx {
+
 bool remapForEmptyClips(EffectRecord** record, const RECT* bounds, float* t) {
     const Transparency outgoing = isFullyTransparent(record, (*record)->outgoingFrame, bounds);
     const Transparency incoming = isFullyTransparent(record, (*record)->incomingFrame, bounds);
@@ -10,3 +12,5 @@ bool remapForEmptyClips(EffectRecord** record, const RECT* bounds, float* t) {
     else if (incoming == Transparency::fullyTransparent) *t = *t / 2.0f;
     return true;
 }
+
+}  // namespace cpufx

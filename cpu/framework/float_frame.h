@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace cpufx {
+
 // One float pixel is four floats B, G, R, A; a stride counts floats between row starts.
 enum : int { channelB = 0, channelG = 1, channelR = 2, channelA = 3 };
 
@@ -70,3 +72,5 @@ inline int32_t truncateToInt32(float v) {
     if (!(v > -2147483904.0f && v < 2147483648.0f)) return INT32_MIN;
     return int32_t(v);
 }
+
+}  // namespace cpufx

@@ -1,5 +1,7 @@
 #include "host_frames.h"
 
+namespace cpufx {
+
 SuiteScope::SuiteScope(EffectRecord** record, const char* name, int32_t version)
     : name_(name), version_(version) {
     broker_ = (*record)->hostTables->utilityFunctions->suiteBroker();
@@ -85,3 +87,5 @@ bool WorkFrames::dispose() {
     count_ = 0;
     return ppix != nullptr;
 }
+
+}  // namespace cpufx

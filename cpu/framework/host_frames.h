@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+namespace cpufx {
+
 // One suite, fetched through a freshly asked broker and dropped when the scope ends.
 class SuiteScope {
 public:
@@ -64,12 +66,15 @@ float renderProgress(EffectRecord** record);
 // Results of a render call.
 enum : int32_t { renderDone = 0, renderFailed = 100 };
 
-// The parameter record's words; false when the instance has no record yet (no setup call),
-// which a render answers with renderFailed.
+// The parameter record's words; false, with every word 0, when the instance has no record yet
+// (no setup call), which a render answers with renderFailed.
 template <class Params>
 bool readParams(EffectRecord** record, Params* out) {
     const HostHandle handle = (*record)->paramsHandle;
-    if (!handle || !*handle) return false;
+    if (!handle || !*handle) {
+        *out = Params();
+        return false;
+    }
     *out = *reinterpret_cast<const Params*>(*handle);
     return true;
 }
@@ -102,3 +107,5 @@ private:
     PPixHand frames_[maxFrames] = {};
     int count_ = 0;
 };
+
+}  // namespace cpufx

@@ -3,6 +3,8 @@
 #include "blur_length.h"
 #include "box_blur.h"
 
+namespace cpufx {
+
 namespace {
 
 typedef bool (*BoxPass)(EffectRecord**, PPixHand, PPixHand, const RECT*, PrPixelFormat, int);
@@ -50,3 +52,5 @@ bool motionBlurByDirection(EffectRecord** record, PPixHand source, PPixHand dest
     return motionBlurVertical(record, source, destination, bounds, format,
                               motionBlurAmount(par * blurFactor, te), temporary);
 }
+
+}  // namespace cpufx

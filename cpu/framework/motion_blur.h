@@ -4,6 +4,8 @@
 
 #include "host_interface.h"
 
+namespace cpufx {
+
 // The two pass lengths for an axis of `size` pixels: r = truncation of size x amount (single
 // precision), then (r >> 2) x 2 + 1 and (r >> 1) x 2 + 1. An amount that is negative or not
 // a number gives r = 0 (two copies); a product past the int range gives the largest r.
@@ -36,3 +38,5 @@ bool motionBlurByDirection(EffectRecord** record, PPixHand source, PPixHand dest
                            const RECT* bounds, PrPixelFormat format, uint8_t directionBits,
                            int32_t motionBlur, float blurFactor, float te, float par,
                            PPixHand temporary);
+
+}  // namespace cpufx

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace cpufx {
+
 float thresholdFill(float threshold, int mode) {
     return mode == 1 ? float(double(float(std::sin(threshold * M_PI / 2.0 + 3.0 * M_PI))) + 1.0)
                      : 0.0f;
@@ -170,3 +172,5 @@ Transparency isFullyTransparent(EffectRecord** record, PPixHand frame, const REC
     return results[0] && results[1] && results[2] && results[3] ? Transparency::fullyTransparent
                                                                 : Transparency::visible;
 }
+
+}  // namespace cpufx

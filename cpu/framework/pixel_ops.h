@@ -4,6 +4,8 @@
 
 #include "host_interface.h"
 
+namespace cpufx {
+
 // A colour handed by value to the tint workers; each worker thread gets its own copy.
 struct myColor {
     float alpha, red, green, blue;
@@ -47,3 +49,5 @@ bool multiplyTint(EffectRecord** record, PPixHand source, PPixHand destination,
 enum class Transparency { visible, fullyTransparent, unknown };
 // unknown when the pixels could not be had or a worker thread could not start.
 Transparency isFullyTransparent(EffectRecord** record, PPixHand frame, const RECT* bounds);
+
+}  // namespace cpufx

@@ -1,13 +1,7 @@
 #include "pixel_vectors.h"
 
-namespace {
+namespace cpufx {
 
-bool processorHasAvx() {
-    // Load time may come before the run time's own look at the processor.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx");
-}
+bool pixelvec::wideLumaAllowed = true;
 
-}  // namespace
-
-bool pixelvec::wideLuma = processorHasAvx();
+}  // namespace cpufx

@@ -10,9 +10,12 @@
 #pragma once
 
 #include "float_frame.h"
+#include "processor_features.h"
 
 #include <emmintrin.h>
 #include <immintrin.h>
+
+namespace cpufx {
 
 namespace pixelvec {
 
@@ -107,9 +110,14 @@ struct LumaAvx {
     }
 };
 
-// Whether this processor takes the AVX luma: found out once, when the library loads (the
-// tests switch it to hold both ways to the same results).
-extern bool wideLuma;
+// Whether a band may take the AVX luma where the processor has it. Nothing but the tests
+// turns it off, to hold the SSE2 luma to the same results on a processor with AVX; it is
+// constant data, so loading the library runs no code for it.
+extern bool wideLumaAllowed;
+
+// Whether the kernels take the AVX luma: asked when a band starts (a few bit tests), never
+// per pixel and never at load.
+inline bool wideLumaInUse() { return wideLumaAllowed && processorFeatures().avx; }
 
 // rows(luma) with the AVX luma. Everything rows calls is inlined here and so compiled for AVX
 // too: a function built for the baseline could only call the wide luma, not take it in.
@@ -121,7 +129,7 @@ __attribute__((target("avx"), flatten)) void withWideLuma(Rows rows) {
 // Runs rows(luma) with the luma this processor takes.
 template <class Rows>
 inline void withLuma(Rows rows) {
-    if (wideLuma)
+    if (wideLumaInUse())
         withWideLuma(rows);
     else
         rows(LumaSse2());
@@ -191,3 +199,5 @@ inline void forEachPixelQuadPair(const float* first, int firstStride, const floa
         for (; x < width; ++x) pixelOp(a + 4 * x, b + 4 * x, out + 4 * x);
     }
 }
+
+}  // namespace cpufx

@@ -1,17 +1,32 @@
 #include "render_start.h"
 
-bool startRender(EffectRecord** record, OtherFormat other, RenderStart* start, int32_t* answer) {
-    start->bounds = outputBounds(record);
-    start->out = readOutputInfo(record);
-    if (!start->out.hadBroker || !start->out.hadPixelSuite) {
-        *answer = renderFailed;
-        return false;
-    }
-    const PrPixelFormat format = start->out.format;
-    if (format != PixelFormatBgra8 && format != PixelFormatBgraFloat) {
-        *answer = other == OtherFormat::failed ? renderFailed : renderDone;
-        return false;
-    }
-    start->t = renderProgress(record);
-    return true;
+namespace cpufx {
+
+namespace {
+
+bool drawable(PrPixelFormat format) {
+    return format == PixelFormatBgra8 || format == PixelFormatBgraFloat;
 }
+
+}  // namespace
+
+RenderStart::RenderStart(EffectRecord** record, bool hadParams, OtherFormat other, int workFrames)
+    : frame(record, hadParams ? outputBounds(record) : RECT{0, 0, 0, 0}) {
+    if (!hadParams) return;
+    frame.out = readOutputInfo(record);
+    if (!frame.out.hadBroker || !frame.out.hadPixelSuite) return;
+    const bool framesFirst = other == OtherFormat::leftAfterWorkFrames;
+    if (!drawable(frame.out.format) && !framesFirst) {
+        answer_ = other == OtherFormat::failed ? renderFailed : renderDone;
+        return;
+    }
+    frame.t = renderProgress(record);
+    if (!frame.work.create(workFrames)) return;
+    if (!drawable(frame.out.format)) {
+        answer_ = frame.work.dispose() ? renderDone : renderFailed;
+        return;
+    }
+    goesOn_ = true;
+}
+
+}  // namespace cpufx

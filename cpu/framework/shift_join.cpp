@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace cpufx {
+
 namespace {
 
 // The two runs an axis of n pixels is joined from: output [0, n - c) is the first frame
@@ -86,3 +88,5 @@ bool shiftJoinByDirection(EffectRecord** record, PPixHand first, PPixHand second
         return shiftJoinVertical(record, first, second, output, bounds, format, pos);
     return shiftJoinVertical(record, second, first, output, bounds, format, 1.0f - pos);
 }
+
+}  // namespace cpufx

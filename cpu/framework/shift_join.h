@@ -6,6 +6,8 @@
 
 #include "host_interface.h"
 
+namespace cpufx {
+
 // The join column (row) c for an axis of `count` pixels at position pos: the truncation of
 // count x pos in single precision. A position that is negative or not a number counts as 0,
 // and c is held within 0..count, so that no position reads outside the frames.
@@ -37,3 +39,5 @@ bool shiftJoinVertical(EffectRecord** record, PPixHand first, PPixHand second, P
 bool shiftJoinByDirection(EffectRecord** record, PPixHand first, PPixHand second,
                           PPixHand output, const RECT* bounds, PrPixelFormat format,
                           uint8_t directionBits, float pos);
+
+}  // namespace cpufx

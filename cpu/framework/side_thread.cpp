@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace cpufx {
+
 SideThread::SideThread(const SideBody& body) {
     if (!body) return;
     try {
@@ -54,3 +56,5 @@ bool runTwoChains(const std::vector<SideBody>& first, const std::vector<SideBody
         }
     return ok[0] && ok[1];
 }
+
+}  // namespace cpufx

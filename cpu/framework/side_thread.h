@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace cpufx {
+
 typedef boost::function<bool()> SideBody;
 
 class SideThread {
@@ -54,3 +56,5 @@ bool runSideBySide(const SideBody& first, const SideBody& second);
 //     first:  prepare A ---join--> blur A ---------------join
 //     second: prepare B ------------join--> blur B ------------join
 bool runTwoChains(const std::vector<SideBody>& first, const std::vector<SideBody>& second);
+
+}  // namespace cpufx

@@ -3,6 +3,8 @@
 #include "alpha_subcolor.h"
 #include "side_thread.h"
 
+namespace cpufx {
+
 bool alphaSubcolorTwoClips(EffectRecord** record, PPixHand firstSource, PPixHand firstDestination,
                            PPixHand secondSource, PPixHand secondDestination, const RECT* bounds,
                            PrPixelFormat format, int32_t color) {
@@ -12,3 +14,5 @@ bool alphaSubcolorTwoClips(EffectRecord** record, PPixHand firstSource, PPixHand
                          boost::bind(alphaSubcolorByRef, &record, &secondSource,
                                      &secondDestination, bounds, format, color));
 }
+
+}  // namespace cpufx

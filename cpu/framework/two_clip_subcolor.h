@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace cpufx {
+
 // firstSource -> firstDestination and secondSource -> secondDestination (four distinct float
 // frames) through alphaSubcolorByRef, the first clip's thread started and joined first. True
 // when both did their work; false when either could not (no pixels, a thread that could not
@@ -13,3 +15,5 @@
 bool alphaSubcolorTwoClips(EffectRecord** record, PPixHand firstSource, PPixHand firstDestination,
                            PPixHand secondSource, PPixHand secondDestination, const RECT* bounds,
                            PrPixelFormat format, int32_t color);
+
+}  // namespace cpufx

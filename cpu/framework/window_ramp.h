@@ -3,4 +3,8 @@
 // inside; 0 inside a window of length 0.
 #pragma once
 
+namespace cpufx {
+
 float windowRamp(float t, float length);
+
+}  // namespace cpufx

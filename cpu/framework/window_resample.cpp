@@ -8,6 +8,8 @@
 
 #include <emmintrin.h>
 
+namespace cpufx {
+
 ResampleWindow resampleWindow(int length, float scale) {
     if (length <= 0) return {0, 0.0f};
     const float v = float(length) / scale;
@@ -112,3 +114,5 @@ void windowResampleBand(const float* source, int sourceStride, float* destinatio
         }
     }
 }
+
+}  // namespace cpufx

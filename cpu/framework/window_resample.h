@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace cpufx {
+
 enum class Axis { x, y };
 
 struct ResampleWindow {
@@ -37,3 +39,5 @@ inline ChannelStarts sameStartForAll(int start) { return {start, start, start, s
 void windowResampleBand(const float* source, int sourceStride, float* destination,
                         int destinationStride, int width, int height, Axis axis, int bandIndex,
                         ChannelStarts starts, float step);
+
+}  // namespace cpufx

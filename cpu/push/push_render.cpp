@@ -13,22 +13,19 @@
 #include "shift_join.h"
 #include "two_clip_subcolor.h"
 
+using namespace cpufx;
+
 namespace push {
 
 int32_t renderFrame(EffectRecord** record) {
     PushParams p;
-    if (!readParams(record, &p)) return renderFailed;
+    RenderStart start(record, &p, OtherFormat::leftAsItIs, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, progress, work] = start.frame;
     const float bf = float(p.blur) / 200.0f;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::leftAsItIs, &start, &answer)) return answer;
-    const auto& [bounds, out, progress] = start;
     const float te = easedProgress(p.ease, progress);
 
     // O and I: the clips after the alpha subcolour; J: their join; T: the blur's temporary.
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
     const PPixHand o = work[0], i = work[1], j = work[2], t = work[3];
     const EffectRecord& r = **record;
     const uint8_t direction = r.directionBits;

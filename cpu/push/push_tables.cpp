@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(PushParams, field) / sizeof(int32_t))
@@ -40,5 +42,5 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition =
+const CpuTransition cpufx::cpuTransition =
     describeTransition("Ombrix Push", words, 300, 158, items, push::renderFrame);

@@ -3,7 +3,7 @@
 #include "roll_render.h"
 
 #include "roll_params.h"
-#include "roll_travel.h"
+#include "roll_kernels.h"
 
 #include "alpha_subcolor.h"
 #include "convert.h"
@@ -14,23 +14,20 @@
 #include "shift_join.h"
 #include "two_clip_subcolor.h"
 
+using namespace cpufx;
+
 namespace roll {
 
 int32_t renderFrame(EffectRecord** record) {
     RollParams p;
-    if (!readParams(record, &p)) return renderFailed;
+    RenderStart start(record, &p, OtherFormat::leftAsItIs, 3);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, progress, work] = start.frame;
     const float bf = float(p.blur) / 200.0f;
-
-    RenderStart start;
-    int32_t answer;
-    if (!startRender(record, OtherFormat::leftAsItIs, &start, &answer)) return answer;
-    const auto& [bounds, out, progress] = start;
     const float te = easedProgress(p.ease, progress);
     const RollTravel travel = rollTravel(p.rolls, te);
 
     // A and B: the leading and the following clip of the strip; C: their join.
-    WorkFrames work(record, bounds);
-    if (!work.create(3)) return renderFailed;  // the destructor hands back what was made
     const PPixHand a = work[0], b = work[1], c = work[2];
     const EffectRecord& r = **record;
     const uint8_t direction = r.directionBits;

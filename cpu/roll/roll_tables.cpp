@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(RollParams, field) / sizeof(int32_t))
@@ -45,5 +47,5 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition =
+const CpuTransition cpufx::cpuTransition =
     describeTransition("Ombrix Roll", words, 300, 174, items, roll::renderFrame);

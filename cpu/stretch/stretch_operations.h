@@ -1,34 +1,10 @@
-// Stretch's own operations and per-frame values: the swell that drives zoom and blur, the
-// dissolve window, and the stretches along x and y about a chosen centre.
+// Stretch's launchers: the stretches along x and y about a chosen centre, and the chain that
+// prepares one clip of the float path.
 #pragma once
 
 #include "host_interface.h"
-#include "stretch_params.h"
 
 #include <cstdint>
-
-// 0 at both ends of the transition, 0.5 in the middle, along a sine.
-float stretchSwell(float t);
-
-struct StretchFrame {
-    float swell;          // e, 0..0.5
-    int zoom, centre;     // the record words held to 0..250 and -50..50
-    float scale;          // (e + e) zoom / 100 + 1
-    int blurX, blurY;     // nx, ny: blur lengths along each axis before they become pass lengths
-    float weight;         // the dissolve's weight w
-    bool alongX;          // direction bits 0x02 or 0x08
-};
-StretchFrame stretchFrame(const StretchParams& p, float t, int width, int height,
-                          uint8_t directionBits);
-
-// Workers: X splits the rows into four bands and stretches each row from column `start` with
-// the window's step; Y splits the columns and stretches each column from row `start`.
-void stretchXBand(const float* source, int sourceStride, float* destination,
-                  int destinationStride, const RECT* bounds, int bandIndex, int start,
-                  float step);
-void stretchYBand(const float* source, int sourceStride, float* destination,
-                  int destinationStride, const RECT* bounds, int bandIndex, int start,
-                  float step);
 
 // Launchers: the window of truncation of length / scale source samples, placed by the centre
 // (-50..50), stretched over the whole frame. False when the pixels cannot be had or a band
@@ -46,5 +22,3 @@ bool stretchClipX(EffectRecord** record, PPixHand source, PPixHand work, PPixHan
                   const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color);
 bool stretchClipY(EffectRecord** record, PPixHand source, PPixHand work, PPixHand scratch,
                   const RECT* bounds, float e, int blurLength, int packedZoom, int32_t color);
-
-inline int packZoom(int zoom, int centre) { return centre * 256 + zoom; }

@@ -3,33 +3,27 @@
 // dissolve inside a window around the middle hands the picture to the incoming clip.
 #include "stretch_render.h"
 
+#include "stretch_kernels.h"
 #include "stretch_operations.h"
 
 #include "box_blur.h"
 #include "convert.h"
 #include "cross_dissolve.h"
 #include "host_frames.h"
+#include "render_start.h"
 #include "side_thread.h"
+
+using namespace cpufx;
 
 namespace stretch {
 
 int32_t renderFrame(EffectRecord** record) {
-    // Without a parameter record (no setup call yet) there is nothing to render with.
     StretchParams p;
-    if (!readParams(record, &p)) return renderFailed;
-
-    const RECT bounds = outputBounds(record);
-    const OutputInfo out = readOutputInfo(record);
-    if (!out.hadBroker) return renderFailed;
-    if (!out.hadPixelSuite) return renderFailed;
-    // Another format is left untouched; no work frames are made for it.
-    if (out.format != PixelFormatBgra8 && out.format != PixelFormatBgraFloat) return renderDone;
+    RenderStart start(record, &p, OtherFormat::leftAsItIs, 4);
+    if (!start.goesOn()) return start.answer();
+    auto& [bounds, out, t, work] = start.frame;
     EffectRecord& r = **record;
-    const StretchFrame f =
-        stretchFrame(p, renderProgress(record), bounds.right, bounds.bottom, r.directionBits);
-
-    WorkFrames work(record, bounds);
-    if (!work.create(4)) return renderFailed;  // the destructor hands back what was made
+    const StretchFrame f = stretchFrame(p, t, bounds.right, bounds.bottom, r.directionBits);
     const PPixHand a = work[0], b = work[1], c = work[2], d = work[3];
     const auto pass = f.alongX ? boxPassHorizontal : boxPassVertical;
     const int n = f.alongX ? f.blurX : f.blurY;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+using namespace cpufx;
+
 namespace {
 
 #define WORD_AT(field) (offsetof(StretchParams, field) / sizeof(int32_t))
@@ -45,4 +47,5 @@ const DialogItem items[] = {
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Ombrix Stretch", words, 300, 176, items, stretch::renderFrame);
+const CpuTransition cpufx::cpuTransition =
+    describeTransition("Ombrix Stretch", words, 300, 176, items, stretch::renderFrame);

@@ -18,21 +18,21 @@ public:
         failAt_ = failAt;
         starts_ = 0;
         finished_ = 0;
-        startBandThread = &start;
+        cpufx::startBandThread = &start;
     }
-    ~ThreadStarts() { startBandThread = previous_; }
+    ~ThreadStarts() { cpufx::startBandThread = previous_; }
     static int starts() { return starts_; }
     static int finished() { return finished_; }
 
 private:
-    static boost::thread start(const BandBody& body) {
+    static boost::thread start(const cpufx::BandBody& body) {
         if (++starts_ == failAt_) throw boost::thread_resource_error();
         return boost::thread([body] {
             body();
             ++finished_;
         });
     }
-    boost::thread (*previous_)(const BandBody&) = startBandThread;
+    boost::thread (*previous_)(const cpufx::BandBody&) = cpufx::startBandThread;
     static int failAt_;
     static std::atomic<int> starts_;
     static std::atomic<int> finished_;
@@ -54,14 +54,14 @@ public:
         starts_ = 0;
         running_ = 0;
         most_ = 0;
-        startBandThread = &start;
+        cpufx::startBandThread = &start;
     }
-    ~HeldStarts() { startBandThread = previous_; }
+    ~HeldStarts() { cpufx::startBandThread = previous_; }
     static int starts() { return starts_; }
     static int most() { return most_; }
 
 private:
-    static boost::thread start(const BandBody& body) {
+    static boost::thread start(const cpufx::BandBody& body) {
         if (!held_(++starts_)) return boost::thread(body);
         return boost::thread([body] {
             const int now = ++running_;
@@ -71,7 +71,7 @@ private:
             --running_;
         });
     }
-    boost::thread (*previous_)(const BandBody&) = startBandThread;
+    boost::thread (*previous_)(const cpufx::BandBody&) = cpufx::startBandThread;
     static inline std::function<bool(int)> held_;
     static inline int together_ = 0, limitMs_ = 0;
     static inline std::atomic<int> starts_{0}, running_{0}, most_{0};

@@ -14,6 +14,8 @@
 #include <random>
 #include <vector>
 
+using namespace cpufx;
+
 namespace {
 
 using namespace kerneltest;

@@ -1,16 +1,14 @@
 // The launchers and the host plumbing of the CPU framework: what happens when a suite cannot
-// be had inside an operation or a worker thread cannot start, inside an operation and inside
-// a whole Burn White render.
+// be had inside an operation or a worker thread cannot start.
 #include "band_launcher.h"
 #include "blend.h"
 #include "box_blur.h"
 #include "convert.h"
-#include "burn_white_render.h"
 #include "host_frames.h"
 #include "side_thread.h"
 #include "pixel_ops.h"
 #include "render_start.h"
-#include "test_support.h"
+#include "cpu_fixture.h"
 #include "thread_starts.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +17,8 @@
 #include <functional>
 #include <vector>
 
-using namespace rendertest;
+using namespace cpufx;
+using namespace cputest;
 
 namespace {
 
@@ -192,100 +191,6 @@ TEST(WorkFrames, FramesMadeInTwoRoundsAreAllHandedBack) {
     EXPECT_TRUE(balanced(host));
 }
 
-// Burn White rendered by its own renderFrame, linked here, so that thread starts and the
-// broker can fail at any point of the road.
-int32_t renderOnce(Host& host) { return burn_white::renderFrame(host.recordHandle()); }
-
-int countThreadStarts(PrPixelFormat format) {
-    Host host;
-    giveParams(host);
-    Clips clips(12, 9, format);
-    clips.attach(host);
-    host.setProgress(30, 100);
-    ThreadStarts threads;
-    EXPECT_EQ(0, renderOnce(host));
-    return ThreadStarts::starts();
-}
-
-TEST(BurnWhiteRender, AThreadThatCannotStartEndsTheRenderWith100) {
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        const int total = countThreadStarts(format);
-        // Threshold, 2 x 4 blur passes, 2 exposures, a tint, 2 blends (and 2 scans in float).
-        EXPECT_EQ(4 * (format == PixelFormatBgraFloat ? 16 : 14), total);
-        for (int failAt = 1; failAt <= total; failAt += 3) {
-            Host host;
-            giveParams(host);
-            Clips clips(12, 9, format);
-            clips.attach(host);
-            host.setProgress(30, 100);
-            ThreadStarts threads(failAt);
-            int32_t result = 0;
-            EXPECT_NO_THROW(result = renderOnce(host));
-            EXPECT_EQ(100, result) << "start " << failAt;
-            EXPECT_EQ(ThreadStarts::starts() - 1, ThreadStarts::finished());
-            std::string why;
-            EXPECT_TRUE(host.balanced(&why)) << "start " << failAt << ": " << why;
-            EXPECT_EQ(0, host.liveCreatedFrames());
-        }
-    }
-}
-
-// Each suite request of a render, failed in turn: the render ends with 100 and hands back
-// every work frame, except when the request that fails is the one for handing them back.
-TEST(BurnWhiteRender, ASuiteLostMidRenderEndsItWithEverythingHandedBack) {
-    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        int ppixFetches = 0, requests = 0;
-        {
-            Host host;
-            giveParams(host);
-            Clips clips(8, 6, format);
-            clips.attach(host);
-            FlakyBroker flaky(host, PPIX_SUITE_NAME, 0);
-            ASSERT_EQ(0, renderOnce(host));
-            ppixFetches = flaky.fetches();
-        }
-        {
-            Host host;
-            giveParams(host);
-            Clips clips(8, 6, format);
-            clips.attach(host);
-            FlakyBroker flaky(host, "", 0);
-            ASSERT_EQ(0, renderOnce(host));
-            requests = flaky.brokerRequests();
-        }
-        EXPECT_GT(ppixFetches, 10);
-        for (int lostBroker = 0; lostBroker < 2; ++lostBroker) {
-            const int total = lostBroker ? requests : ppixFetches;
-            for (int failAt = 1; failAt <= total; ++failAt) {
-                Host host;
-                giveParams(host);
-                Clips clips(8, 6, format);
-                clips.attach(host);
-                const std::vector<uint8_t> before = clips.output.packedBytes();
-                FlakyBroker flaky(host, lostBroker ? "" : PPIX_SUITE_NAME, failAt);
-                ThreadStarts threads;
-                const int32_t result = renderOnce(host);
-                const bool atDisposal = failAt == total;
-                const std::string where = std::string(lostBroker ? "broker request " : "PPix fetch ") +
-                                          std::to_string(failAt) + " of " + std::to_string(total);
-                EXPECT_EQ(atDisposal ? 0 : 100, result) << where;
-                EXPECT_EQ(ThreadStarts::starts(), ThreadStarts::finished()) << where;
-                const auto& n = host.counters();
-                if (atDisposal) {
-                    // The work frames are left to the host; the picture is complete.
-                    EXPECT_EQ(4, host.liveCreatedFrames()) << where;
-                    EXPECT_NE(before, clips.output.packedBytes()) << where;
-                } else {
-                    EXPECT_EQ(n.framesCreated, n.framesDisposed) << where;
-                }
-                for (const auto& f : n.fetched)
-                    EXPECT_EQ(f.second, n.dropped.count(f.first) ? n.dropped.at(f.first) : 0)
-                        << where << " " << f.first;
-            }
-        }
-    }
-}
-
 TEST(HostPlumbing, ProgressIsHeldToTheTransition) {
     struct Case { int32_t numerator, denominator; float t; };
     const Case cases[] = {{0, 100, 0.0f},   {50, 100, 0.5f}, {100, 100, 1.0f}, {1, 3, 1.0f / 3.0f},
@@ -326,50 +231,74 @@ TEST(HostPlumbing, WorkFramesAreHandedBackWhateverWasMade) {
     }
 }
 
-// The opening every render shares: a fault of the host ends it with 100 whatever the render
-// answers to another format; another format gets that answer; 8-bit and float go on with
-// the bounds and the progress. Nothing is made, every suite is dropped.
+// The opening every render shares: without a record nothing is asked of the host; a fault of
+// the host ends it with 100 whatever the render answers to another format, with every frame
+// made handed back; another format gets its answer before any work frame is made, or after
+// they were made and handed back; 8-bit and float go on with the bounds, the progress and the
+// work frames. Every suite is dropped.
 TEST(HostPlumbing, RenderStartAnswersFaultsAndOtherFormats) {
     struct Case {
         const char* what;
         PrPixelFormat format;
-        bool noBroker, noPixelSuite;
+        std::function<void(Host&)> fault;
         OtherFormat other;
         bool goesOn;
         int32_t answer;
+        int framesMade;
     };
     const PrPixelFormat yu12 = 0x32315559;
+    const auto none = [](Host&) {};
+    const auto noBroker = [](Host& h) { h.faults.noBroker = true; };
+    const auto noPixelSuite = [](Host& h) { h.faults.missingSuites.insert(PPIX_SUITE_NAME); };
+    const auto noCreator = [](Host& h) { h.faults.missingSuites.insert(PPIX_CREATOR_SUITE_NAME); };
+    const auto thirdFrameFails = [](Host& h) { h.faults.createFrameFailAt = 3; };
     const Case cases[] = {
-        {"no broker", PixelFormatBgra8, true, false, OtherFormat::leftAsItIs, false, renderFailed},
-        {"no PPix suite", PixelFormatBgraFloat, false, true, OtherFormat::leftAsItIs, false, renderFailed},
-        {"no PPix suite", PixelFormatBgraFloat, false, true, OtherFormat::failed, false, renderFailed},
-        {"another format", yu12, false, false, OtherFormat::failed, false, renderFailed},
-        {"another format", yu12, false, false, OtherFormat::leftAsItIs, false, renderDone},
-        {"8-bit", PixelFormatBgra8, false, false, OtherFormat::failed, true, 0},
-        {"float", PixelFormatBgraFloat, false, false, OtherFormat::leftAsItIs, true, 0},
+        {"no record", PixelFormatBgra8, none, OtherFormat::leftAsItIs, false, renderFailed, 0},
+        {"no broker", PixelFormatBgra8, noBroker, OtherFormat::leftAsItIs, false, renderFailed, 0},
+        {"no PPix suite", PixelFormatBgraFloat, noPixelSuite, OtherFormat::leftAsItIs, false, renderFailed, 0},
+        {"no PPix suite", PixelFormatBgraFloat, noPixelSuite, OtherFormat::failed, false, renderFailed, 0},
+        {"no PPix suite", yu12, noPixelSuite, OtherFormat::leftAfterWorkFrames, false, renderFailed, 0},
+        {"no creator suite", PixelFormatBgra8, noCreator, OtherFormat::failed, false, renderFailed, 0},
+        {"a frame fails", PixelFormatBgraFloat, thirdFrameFails, OtherFormat::leftAsItIs, false, renderFailed, 2},
+        {"another format", yu12, none, OtherFormat::failed, false, renderFailed, 0},
+        {"another format", yu12, none, OtherFormat::leftAsItIs, false, renderDone, 0},
+        {"another format", yu12, none, OtherFormat::leftAfterWorkFrames, false, renderDone, 3},
+        {"another format, a frame fails", yu12, thirdFrameFails, OtherFormat::leftAfterWorkFrames, false, renderFailed, 2},
+        {"8-bit", PixelFormatBgra8, none, OtherFormat::failed, true, 0, 3},
+        {"float", PixelFormatBgraFloat, none, OtherFormat::leftAsItIs, true, 0, 3},
+        {"float", PixelFormatBgraFloat, none, OtherFormat::leftAfterWorkFrames, true, 0, 3},
     };
+    const char* const others[] = {"failed", "left as it is", "left after work frames"};
     for (const Case& c : cases) {
-        const bool leave = c.other == OtherFormat::leftAsItIs;
-        SCOPED_TRACE(testing::Message() << c.what << (leave ? ", left as it is" : ", failed"));
+        SCOPED_TRACE(testing::Message() << c.what << ", " << others[int(c.other)]);
+        const bool noRecord = std::string(c.what) == "no record";
         Host host;
+        if (!noRecord) giveParams(host, {7, 8});
         HostFrame out(7, 3, c.format);
         host.setFrames(nullptr, nullptr, &out);
         host.setProgress(1, 4);
-        host.faults.noBroker = c.noBroker;
-        if (c.noPixelSuite) host.faults.missingSuites.insert(PPIX_SUITE_NAME);
-        RenderStart start;
-        int32_t answer = -1;
-        ASSERT_EQ(c.goesOn, startRender(host.recordHandle(), c.other, &start, &answer));
-        if (c.goesOn) {
-            EXPECT_EQ(-1, answer) << "no answer while the render goes on";
-            EXPECT_EQ(c.format, start.out.format);
-            EXPECT_EQ(7, start.bounds.right);
-            EXPECT_EQ(3, start.bounds.bottom);
-            EXPECT_EQ(0.25f, start.t);
-        } else {
-            EXPECT_EQ(c.answer, answer);
+        c.fault(host);
+        {
+            struct TwoWords {
+                int32_t first, second;
+            } params = {0, 0};
+            RenderStart start(host.recordHandle(), &params, c.other, 3);
+            ASSERT_EQ(c.goesOn, start.goesOn());
+            if (c.goesOn) {
+                const auto& [bounds, info, t, work] = start.frame;
+                EXPECT_EQ(7, params.first);
+                EXPECT_EQ(c.format, info.format);
+                EXPECT_EQ(7, bounds.right);
+                EXPECT_EQ(3, bounds.bottom);
+                EXPECT_EQ(0.25f, t);
+                EXPECT_EQ(3, work.count());
+                EXPECT_EQ(3, host.liveCreatedFrames());
+            } else {
+                EXPECT_EQ(c.answer, start.answer());
+            }
+            EXPECT_EQ(c.framesMade, host.counters().framesCreated);
+            EXPECT_EQ(noRecord ? 0 : 1, host.counters().frameBoundsCalls);
         }
-        EXPECT_EQ(0, host.counters().createFrameCalls);
         std::string why;
         EXPECT_TRUE(host.balanced(&why)) << why;
     }

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace cpufx;
+
 namespace {
 
 using namespace kerneltest;

@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+using namespace cpufx;
+
 namespace {
 
 double nowMs() {
@@ -391,7 +393,7 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 2 ? argv[2] : "";
     std::printf("fastest of %d rounds; floor: the operation's frames streamed by the same "
                 "threads; launch of four idle band threads: %.2f ms; luma in %s\n", rounds,
-                launchMs(), pixelvec::wideLuma ? "AVX" : "SSE2");
+                launchMs(), pixelvec::wideLumaInUse() ? "AVX" : "SSE2");
     FourThreads pool;
     for (const Table& t : {Table{1920, 1080, false}, Table{3840, 2160, false}, Table{256, 128, true}})
         runTable(pool, t, rounds, filter);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <type_traits>
 
+using namespace cpufx;
+
 namespace plain {
 
 namespace {

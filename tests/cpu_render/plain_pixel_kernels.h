@@ -19,9 +19,9 @@ void exposureGainBand(const float* src, int srcStride, float* dst, int dstStride
 void isFullyTransparentBand(const float* pixels, int stride, int width, int height,
                             int bandIndex, bool* result);
 void lumaTintBand(const float* src, int srcStride, float* dst, int dstStride, int width,
-                  int height, int bandIndex, myColor color);
+                  int height, int bandIndex, cpufx::myColor color);
 void multiplyTintBand(const float* src, int srcStride, float* dst, int dstStride, int width,
-                      int height, int bandIndex, myColor color);
+                      int height, int bandIndex, cpufx::myColor color);
 
 void alphaSubcolorBand(const float* source, int sourceStride, float* destination,
                        int destinationStride, int rowFloats, int width, int height,
@@ -44,7 +44,7 @@ void convert32fTo8Rows(const float* src, int srcStride, uint32_t* dst, int dstSt
                        int height);
 
 void windowResampleBand(const float* source, int sourceStride, float* destination,
-                        int destinationStride, int width, int height, Axis axis, int bandIndex,
-                        ChannelStarts starts, float step);
+                        int destinationStride, int width, int height, cpufx::Axis axis, int bandIndex,
+                        cpufx::ChannelStarts starts, float step);
 
 }  // namespace plain

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace cpufx;
+
 namespace {
 
 float fromBits(uint32_t bits) {
@@ -244,19 +246,18 @@ std::string argumentText(std::initializer_list<float> values) {
 }
 
 // Runs check() on each way the library can work out the luma on this processor: in SSE2
-// registers and, where the processor has AVX (the library then chose it when it loaded),
-// four lanes of double precision wide.
+// registers and, where the processor has AVX (which the bands then take), four lanes of
+// double precision wide.
 void onEveryLumaPath(const std::function<void()>& check) {
-    const bool chosen = pixelvec::wideLuma;
     for (bool wide : {false, true}) {
-        if (wide && !chosen) {
+        if (wide && !processorFeatures().avx) {
             std::printf("this processor has no AVX: the wide luma is not tried\n");
             continue;
         }
         SCOPED_TRACE(wide ? "AVX luma" : "SSE2 luma");
-        pixelvec::wideLuma = wide;
+        pixelvec::wideLumaAllowed = wide;
         check();
-        pixelvec::wideLuma = chosen;
+        pixelvec::wideLumaAllowed = true;
         if (::testing::Test::HasFailure()) return;
     }
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace cpufx;
+
 namespace {
 
 const char* const curveNames[] = {"Soft", "Hard", "None"};
@@ -56,8 +58,9 @@ INT_PTR ownAnswers(HWND, UINT message, WPARAM, LPARAM, INT_PTR engineAnswer) {
 
 }  // namespace
 
-const CpuTransition cpuTransition = describeTransition("Test Dialog", testWords, 280, 90, testItems,
-                                                       nullptr, DialogBehaviour{ownAnswers});
+const CpuTransition cpufx::cpuTransition =
+    describeTransition("Test Dialog", testWords, 280, 90, testItems, nullptr,
+                       DialogBehaviour{ownAnswers});
 
 namespace {
 
@@ -167,7 +170,7 @@ TEST(DialogTemplate, AnUnbuildableTemplateShowsNoDialog) {
     bool shown = true;
     const INT_PTR result = shelltest::exchange(
         tooLong, [&] { return int32_t(runSettingsDialog(nullptr, nullptr, tooLong.c_str())); },
-        [](HWND) {}, &shown, 1500);
+        [](HWND) {}, &shown);
     EXPECT_EQ(-1, result);
     EXPECT_FALSE(shown);
 }

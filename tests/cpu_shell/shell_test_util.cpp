@@ -5,7 +5,7 @@
 namespace shelltest {
 
 int32_t exchange(const std::string& caption, const std::function<int32_t()>& open,
-                 const std::function<void(HWND)>& drive, bool* shown, int timeoutMs) {
+                 const std::function<void(HWND)>& drive, bool* shown) {
     bool came = false;
     const int32_t result = subhost::runWithDialog(
         caption, open,
@@ -18,8 +18,7 @@ int32_t exchange(const std::string& caption, const std::function<int32_t()>& ope
                 PostMessageA(picker, WM_COMMAND, IDCANCEL, 0);
             subhost::waitUntil([&] { return !subhost::waitForOwnedWindow(dialog, 0); }, 3000);
             if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-        },
-        timeoutMs);
+        });
     if (shown) *shown = came;
     return result;
 }

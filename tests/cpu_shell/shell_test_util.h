@@ -15,8 +15,7 @@ namespace shelltest {
 // on another once the dialog shows. Whatever `drive` leaves open (a picker, the dialog) is
 // cancelled afterwards so a failing test never hangs. `shown` tells whether the dialog came.
 int32_t exchange(const std::string& caption, const std::function<int32_t()>& open,
-                 const std::function<void(HWND dialog)>& drive, bool* shown = nullptr,
-                 int timeoutMs = 5000);
+                 const std::function<void(HWND dialog)>& drive, bool* shown = nullptr);
 
 // A picture of a window as it stands on the display.
 struct Shot {

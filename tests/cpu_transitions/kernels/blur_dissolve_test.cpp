@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+using namespace cpufx;
 using namespace cputest;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <limits>
 #include <vector>
 
+using namespace cpufx;
+
 namespace {
 
 const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -3,7 +3,7 @@
 #include "../render_bed.h"
 #include "in_process.h"
 #include "blend.h"
-#include "chaos_operations.h"
+#include "chaos_kernels.h"
 #include "chaos_render.h"
 #include "convert.h"
 #include "cross_dissolve.h"
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+using namespace cpufx;
 using namespace kerneltest;
 using namespace renderbed;
 

@@ -1,6 +1,6 @@
 // Copy Machine's kernels on plain buffers: lengths from record words, the choice of direction,
 // the line's position and wave, and the wipe, glow, burn and one-thread blend pixel by pixel.
-#include "copy_machine_operations.h"
+#include "copy_machine_kernels.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "motion_blur.h"
 #include "push_render.h"
 #include "roll_render.h"
-#include "roll_travel.h"
+#include "roll_kernels.h"
 #include "shift_join.h"
 #include "in_process.h"
 #include "thread_starts.h"
@@ -21,6 +21,7 @@
 #include <limits>
 #include <vector>
 
+using namespace cpufx;
 using namespace traveltest;
 
 namespace {

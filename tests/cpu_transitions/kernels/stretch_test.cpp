@@ -2,7 +2,7 @@
 #include "../render_bed.h"
 #include "in_process.h"
 #include "zoom_window_formulas.h"
-#include "stretch_operations.h"
+#include "stretch_kernels.h"
 #include "stretch_render.h"
 #include "window_resample.h"
 #include "window_ramp.h"
@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+using namespace cpufx;
 using namespace kerneltest;
 using namespace renderbed;
 

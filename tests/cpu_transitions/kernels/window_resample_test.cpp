@@ -6,6 +6,7 @@
 
 #include <limits>
 
+using namespace cpufx;
 using namespace kerneltest;
 
 namespace {

@@ -13,6 +13,7 @@ using namespace gpubed;
 using subhost::clickItem;
 using subhost::itemText;
 using subhost::scrollPos;
+using subhost::ShiftedWorkArea;
 
 namespace {
 
@@ -91,20 +92,6 @@ TEST(TvPowerDialog, DoubleClickOpensOnePicker) {
     });
     EXPECT_EQ(1, pickers);
 }
-
-// A work area that does not start at the screen origin, for as long as a test runs.
-class ShiftedWorkArea {
-public:
-    explicit ShiftedWorkArea(const RECT& area) {
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
-        RECT wanted = area;
-        SystemParametersInfoA(SPI_SETWORKAREA, 0, &wanted, 0);
-    }
-    ~ShiftedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
-
-private:
-    RECT saved_{};
-};
 
 TEST(TvPowerDialog, PickerOpensCentredInTheWorkArea) {
     ShiftedWorkArea shifted(RECT{200, 100, 1200, 1000});

@@ -1,7 +1,7 @@
 // The fixed pseudo-random table that drives Chaos: the axis, the zoom amounts, the channel
 // offsets and the mix of every frame are read from it at a position that moves with the
 // progress, so the same progress always gives the same picture.
-#include "chaos_operations.h"
+#include "chaos_kernels.h"
 
 const float chaosTable[chaosTableSize] = {
     0.97483462f, 0.5031f, 0.1142f, 0.8243f, 0.6072f, 0.6799f,

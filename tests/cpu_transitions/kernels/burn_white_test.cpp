@@ -1,12 +1,16 @@
-// Burn White's chain of operations rebuilt here step by step from the framework's kernels,
-// with the factors worked out from progress, record and aspect ratio as the render defines
-// them, against the built plug-in: both roads, both halves, a non-square aspect ratio.
+// Burn White in process: its chain of operations rebuilt here step by step from the
+// framework's kernels, with the factors worked out from progress, record and aspect ratio as
+// the render defines them, against the built plug-in (both roads, both halves, a non-square
+// aspect ratio); and its own renderFrame, linked here, so that thread starts and the broker
+// can fail at any point of the road.
+#include "../burn_white_support.h"
 #include "blend.h"
 #include "box_blur.h"
+#include "burn_white_render.h"
 #include "convert.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
-#include "test_support.h"
+#include "thread_starts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +19,8 @@
 #include <functional>
 #include <vector>
 
-using namespace rendertest;
+using namespace burnwhite;
+using namespace cpufx;
 
 namespace {
 
@@ -129,6 +134,98 @@ TEST(BurnWhiteReference, ThePluginRunsTheChainStepForStep) {
                 ASSERT_EQ(want.px, got.px) << "t " << t;
             }
         }
+}
+
+int32_t renderOnce(Host& host) { return burn_white::renderFrame(host.recordHandle()); }
+
+int countThreadStarts(PrPixelFormat format) {
+    Host host;
+    giveParams(host);
+    Clips clips(12, 9, format);
+    clips.attach(host);
+    host.setProgress(30, 100);
+    ThreadStarts threads;
+    EXPECT_EQ(0, renderOnce(host));
+    return ThreadStarts::starts();
+}
+
+TEST(BurnWhiteRender, AThreadThatCannotStartEndsTheRenderWith100) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        const int total = countThreadStarts(format);
+        // Threshold, 2 x 4 blur passes, 2 exposures, a tint, 2 blends (and 2 scans in float).
+        EXPECT_EQ(4 * (format == PixelFormatBgraFloat ? 16 : 14), total);
+        for (int failAt = 1; failAt <= total; failAt += 3) {
+            Host host;
+            giveParams(host);
+            Clips clips(12, 9, format);
+            clips.attach(host);
+            host.setProgress(30, 100);
+            ThreadStarts threads(failAt);
+            int32_t result = 0;
+            EXPECT_NO_THROW(result = renderOnce(host));
+            EXPECT_EQ(100, result) << "start " << failAt;
+            EXPECT_EQ(ThreadStarts::starts() - 1, ThreadStarts::finished());
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << "start " << failAt << ": " << why;
+            EXPECT_EQ(0, host.liveCreatedFrames());
+        }
+    }
+}
+
+// Each suite request of a render, failed in turn: the render ends with 100 and hands back
+// every work frame, except when the request that fails is the one for handing them back.
+TEST(BurnWhiteRender, ASuiteLostMidRenderEndsItWithEverythingHandedBack) {
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        int ppixFetches = 0, requests = 0;
+        {
+            Host host;
+            giveParams(host);
+            Clips clips(8, 6, format);
+            clips.attach(host);
+            FlakyBroker flaky(host, PPIX_SUITE_NAME, 0);
+            ASSERT_EQ(0, renderOnce(host));
+            ppixFetches = flaky.fetches();
+        }
+        {
+            Host host;
+            giveParams(host);
+            Clips clips(8, 6, format);
+            clips.attach(host);
+            FlakyBroker flaky(host, "", 0);
+            ASSERT_EQ(0, renderOnce(host));
+            requests = flaky.brokerRequests();
+        }
+        EXPECT_GT(ppixFetches, 10);
+        for (int lostBroker = 0; lostBroker < 2; ++lostBroker) {
+            const int total = lostBroker ? requests : ppixFetches;
+            for (int failAt = 1; failAt <= total; ++failAt) {
+                Host host;
+                giveParams(host);
+                Clips clips(8, 6, format);
+                clips.attach(host);
+                const std::vector<uint8_t> before = clips.output.packedBytes();
+                FlakyBroker flaky(host, lostBroker ? "" : PPIX_SUITE_NAME, failAt);
+                ThreadStarts threads;
+                const int32_t result = renderOnce(host);
+                const bool atDisposal = failAt == total;
+                const std::string where = std::string(lostBroker ? "broker request " : "PPix fetch ") +
+                                          std::to_string(failAt) + " of " + std::to_string(total);
+                EXPECT_EQ(atDisposal ? 0 : 100, result) << where;
+                EXPECT_EQ(ThreadStarts::starts(), ThreadStarts::finished()) << where;
+                const auto& n = host.counters();
+                if (atDisposal) {
+                    // The work frames are left to the host; the picture is complete.
+                    EXPECT_EQ(4, host.liveCreatedFrames()) << where;
+                    EXPECT_NE(before, clips.output.packedBytes()) << where;
+                } else {
+                    EXPECT_EQ(n.framesCreated, n.framesDisposed) << where;
+                }
+                for (const auto& f : n.fetched)
+                    EXPECT_EQ(f.second, n.dropped.count(f.first) ? n.dropped.at(f.first) : 0)
+                        << where << " " << f.first;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// Burn White's render tests on the common CPU test bed (cpu_fixture.h): its parameter record
-// with its defaults.
+// Burn White's tests on the common CPU test bed (cpu_fixture.h): its parameter record with its
+// defaults.
 #pragma once
 
 #include "burn_white_params.h"
 #include "cpu_fixture.h"
 
 
-namespace rendertest {
+namespace burnwhite {
 
 using namespace cputest;
 
@@ -16,4 +16,4 @@ inline BurnWhiteParams burnWhiteDefaults() { return BurnWhiteParams{4, 28, 36, 0
 inline void giveParams(Host& host) { cputest::giveParams(host, burnWhiteDefaults()); }
 using cputest::giveParams;
 
-}  // namespace rendertest
+}  // namespace burnwhite

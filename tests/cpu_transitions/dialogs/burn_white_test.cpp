@@ -361,20 +361,6 @@ TEST_F(BurnWhiteDialog, ACancelledPickerChangesNothing) {
     EXPECT_EQ((std::vector<int32_t>{4, 28, 36, 0, 0, 0x00336699, 0}), words());
 }
 
-// A work area that does not start at the screen origin, for as long as a test runs.
-class ShiftedWorkArea {
-public:
-    explicit ShiftedWorkArea(const RECT& area) {
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
-        RECT wanted = area;
-        SystemParametersInfoA(SPI_SETWORKAREA, 0, &wanted, 0);
-    }
-    ~ShiftedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
-
-private:
-    RECT saved_{};
-};
-
 TEST_F(BurnWhiteDialog, PickersOpenCentredInTheWorkAreasSizeFromTheScreenOrigin) {
     // The work area's left and top are not added: a picker in a shifted work area sits as
     // if the area began at the screen origin.

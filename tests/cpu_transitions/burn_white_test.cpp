@@ -1,13 +1,18 @@
-// Burn White end to end: the built plug-in driven through the substitute host.
-#include "test_support.h"
+// Burn White end to end: the built plug-in driven through the substitute host; every fault
+// switch of the host; frame shapes (padded rows, single pixels, three rows, odd widths, bounds
+// with an offset, frames wide enough for several column strips of the vertical blur in every
+// band, all between guard pages), each giving the same pixels as tightly packed frames.
+#include "burn_white_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
-using namespace rendertest;
+using namespace burnwhite;
 
 namespace {
 
@@ -279,6 +284,134 @@ TEST_P(BurnWhiteRoads, TheAspectRatioStretchesTheVerticalBlur) {
     out.get(30 + 8, 30, across);
     out.get(30, 30 + 8, down);
     EXPECT_GT(down[1], across[1] + 0.01f) << format;
+}
+
+// Every fault switch of the substitute host: the render ends with 100, the output frame is
+// untouched, every work frame made is handed back and every suite fetched is dropped.
+TEST(BurnWhiteFaults, EachFaultEndsTheRenderWith100AndHandsEverythingBack) {
+    struct Case {
+        const char* what;
+        std::function<void(HostFaults&)> set;
+        int32_t result;
+        int framesMade;
+    };
+    const Case cases[] = {
+        {"no broker", [](HostFaults& f) { f.noBroker = true; }, 100, 0},
+        {"no PPix suite", [](HostFaults& f) { f.missingSuites.insert(PPIX_SUITE_NAME); }, 100, 0},
+        {"no creator suite", [](HostFaults& f) { f.missingSuites.insert(PPIX_CREATOR_SUITE_NAME); }, 100, 0},
+        {"frame 1 fails", [](HostFaults& f) { f.createFrameFailAt = 1; }, 100, 3},
+        {"frame 2 fails", [](HostFaults& f) { f.createFrameFailAt = 2; }, 100, 3},
+        {"frame 3 fails", [](HostFaults& f) { f.createFrameFailAt = 3; }, 100, 3},
+        {"frame 4 fails", [](HostFaults& f) { f.createFrameFailAt = 4; }, 100, 3},
+        {"frames 2 on fail", [](HostFaults& f) { f.createFrameFailAt = 2; f.createFrameFailAfter = true; }, 100, 1},
+        {"frame 5 would fail", [](HostFaults& f) { f.createFrameFailAt = 5; }, 0, 4},
+        {"app info suite missing", [](HostFaults& f) { f.missingSuites.insert(APP_INFO_SUITE_NAME); }, 0, 4},
+    };
+    Plugin plugin(pluginPath("Ombrix_Burn_White.prm"));
+    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
+        for (const Case& c : cases) {
+            Host host;
+            giveParams(host);
+            Clips clips(17, 11, format);
+            clips.attach(host);
+            host.setProgress(35, 100);
+            const std::vector<uint8_t> before = clips.output.packedBytes();
+            c.set(host.faults);
+            EXPECT_EQ(c.result, plugin.call(selectorExecute, host)) << c.what;
+            if (c.result != 0) {
+                EXPECT_EQ(before, clips.output.packedBytes()) << c.what;
+            }
+            const HostCounters& n = host.counters();
+            EXPECT_EQ(c.framesMade, n.framesCreated) << c.what;
+            EXPECT_EQ(0, host.liveCreatedFrames()) << c.what;
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << c.what << ": " << why;
+        }
+}
+
+struct Shape {
+    int width, height;
+};
+
+// Renders on packed frames and on frames with `rowPadding` extra bytes a row (work frames
+// padded too) whose guard page sits at `edge`, and expects the same pixels.
+void compareWithPacked(Plugin& plugin, Shape s, PrPixelFormat format, int rowPadding,
+                       GuardEdge edge, int numerator) {
+    const int packedRow = s.width * int(bytesPerPixel(format));
+    Clips packed(s.width, s.height, format);
+    Clips padded(s.width, s.height, format, packedRow + rowPadding, edge);
+    std::vector<uint8_t> results[2];
+    for (int run = 0; run < 2; ++run) {
+        Clips& c = run ? padded : packed;
+        Host host;
+        giveParams(host);
+        c.attach(host);
+        host.setProgress(numerator, 100);
+        if (run) host.setCreatedFramePadding(rowPadding);
+        ASSERT_EQ(0, plugin.call(selectorExecute, host));
+        std::string why;
+        EXPECT_TRUE(host.balanced(&why)) << why;
+        EXPECT_TRUE(c.output.paddingIntact());
+        results[run] = c.output.packedBytes();
+    }
+    EXPECT_EQ(results[0], results[1]) << s.width << "x" << s.height << " format " << format
+                                      << " padding " << rowPadding << " t " << numerator;
+}
+
+// Per format and guard edge (the end one catches overruns, the start one underruns).
+class PaddedFrames : public ::testing::TestWithParam<std::tuple<PrPixelFormat, GuardEdge>> {};
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PaddedFrames,
+    ::testing::Combine(::testing::Values(PrPixelFormat(PixelFormatBgra8), PrPixelFormat(PixelFormatBgraFloat)),
+                       ::testing::Values(GuardEdge::end, GuardEdge::start)),
+    [](const ::testing::TestParamInfo<std::tuple<PrPixelFormat, GuardEdge>>& info) {
+        return std::string(std::get<0>(info.param) == PixelFormatBgra8 ? "EightBit" : "Float") +
+               (std::get<1>(info.param) == GuardEdge::end ? "GuardAtEnd" : "GuardAtStart");
+    });
+
+TEST_P(PaddedFrames, SmallOddAndPaddedFramesMatchPackedOnes) {
+    Plugin plugin(pluginPath("Ombrix_Burn_White.prm"));
+    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    // Each shape in one half of the transition, the halves taking turns.
+    const Shape shapes[] = {{1, 1}, {2, 1}, {1, 3}, {3, 3}, {7, 5}, {9, 1}, {31, 17}};
+    int numerator = 25;
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        compareWithPacked(plugin, s, std::get<0>(GetParam()), 36, std::get<1>(GetParam()), numerator);
+        numerator = 100 - numerator;
+    }
+}
+
+TEST(BurnWhiteFrames, BoundsWithAnOffsetStillSpanFromTheOrigin) {
+    Plugin plugin(pluginPath("Ombrix_Burn_White.prm"));
+    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+        Clips plain(20, 12, format), offset(20, 12, format);
+        for (int run = 0; run < 2; ++run) {
+            Clips& c = run ? offset : plain;
+            Host host;
+            giveParams(host);
+            c.attach(host);
+            host.setProgress(45, 100);
+            if (run) host.setBounds(RECT{3, 2, 20, 12});
+            ASSERT_EQ(0, plugin.call(selectorExecute, host));
+            std::string why;
+            EXPECT_TRUE(host.balanced(&why)) << why;
+        }
+        EXPECT_EQ(plain.output.packedBytes(), offset.output.packedBytes()) << format;
+    }
+}
+
+// The vertical blur carries 256 columns at a time: a frame more than four times that wide
+// has several strips in every band, a tall one long columns. Big frames belong to the
+// benchmark; these reach the same code on few pixels.
+TEST(BurnWhiteFrames, WideAndTallFramesStayInside) {
+    Plugin plugin(pluginPath("Ombrix_Burn_White.prm"));
+    ASSERT_TRUE(plugin.loaded()) << plugin.error();
+    for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
+        for (Shape s : {Shape{1100, 3}, Shape{3, 700}})
+            compareWithPacked(plugin, s, format, 64, GuardEdge::end, 40);
 }
 
 }  // namespace
