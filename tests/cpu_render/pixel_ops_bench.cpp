@@ -18,6 +18,7 @@
 // is the fastest of the rounds.
 #include "alpha_subcolor.h"
 #include "band_launcher.h"
+#include "bench_threads.h"
 #include "blend.h"
 #include "convert.h"
 #include "cross_dissolve.h"
@@ -45,91 +46,18 @@ using namespace cpufx;
 
 namespace {
 
-double nowMs() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
-
 typedef std::function<void(int band)> BandJob;
 
-// Four threads that stay up and run one job at a time, each its own band of it.
-class FourThreads {
-public:
-    FourThreads() {
-        InitializeCriticalSection(&lock_);
-        InitializeConditionVariable(&wake_);
-        InitializeConditionVariable(&done_);
-        for (int b = 0; b < 4; ++b) {
-            starts_[b] = {this, b};
-            threads_[b] = CreateThread(nullptr, 0, run, &starts_[b], 0, nullptr);
-        }
-    }
-    ~FourThreads() {
-        EnterCriticalSection(&lock_);
-        quit_ = true;
-        WakeAllConditionVariable(&wake_);
-        LeaveCriticalSection(&lock_);
-        WaitForMultipleObjects(4, threads_, TRUE, INFINITE);
-        for (HANDLE t : threads_) CloseHandle(t);
-        DeleteCriticalSection(&lock_);
-    }
-    // Runs job(0..3) on the four threads, or all four bands on one thread when `threads` is
-    // 1; milliseconds from the start until the last band is done.
-    double time(const BandJob& job, int threads) {
-        if (threads == 1) {
-            const double start = nowMs();
-            for (int b = 0; b < 4; ++b) job(b);
-            return nowMs() - start;
-        }
-        EnterCriticalSection(&lock_);
-        job_ = &job;
-        remaining_ = 4;
+// Milliseconds of a job: its four bands on the four threads, or one after the other on the
+// calling thread when `threads` is 1.
+double timeJob(FourThreads& pool, const BandJob& job, int threads) {
+    if (threads == 1) {
         const double start = nowMs();
-        ++generation_;
-        WakeAllConditionVariable(&wake_);
-        while (remaining_ > 0) SleepConditionVariableCS(&done_, &lock_, INFINITE);
-        const double ms = nowMs() - start;
-        LeaveCriticalSection(&lock_);
-        return ms;
+        for (int b = 0; b < 4; ++b) job(b);
+        return nowMs() - start;
     }
-
-private:
-    struct Start {
-        FourThreads* pool;
-        int band;
-    };
-    static DWORD WINAPI run(void* p) {
-        Start* s = static_cast<Start*>(p);
-        FourThreads& pool = *s->pool;
-        int seen = 0;
-        for (;;) {
-            EnterCriticalSection(&pool.lock_);
-            while (pool.generation_ == seen && !pool.quit_)
-                SleepConditionVariableCS(&pool.wake_, &pool.lock_, INFINITE);
-            if (pool.quit_) {
-                LeaveCriticalSection(&pool.lock_);
-                return 0;
-            }
-            seen = pool.generation_;
-            const BandJob* job = pool.job_;
-            LeaveCriticalSection(&pool.lock_);
-            (*job)(s->band);
-            EnterCriticalSection(&pool.lock_);
-            if (--pool.remaining_ == 0) WakeConditionVariable(&pool.done_);
-            LeaveCriticalSection(&pool.lock_);
-        }
-    }
-
-    CRITICAL_SECTION lock_;
-    CONDITION_VARIABLE wake_, done_;
-    Start starts_[4];
-    HANDLE threads_[4];
-    const BandJob* job_ = nullptr;
-    int generation_ = 0, remaining_ = 0;
-    bool quit_ = false;
-};
+    return pool.time(job).wholeMs;
+}
 
 // A float frame without padding, and an 8-bit one.
 struct FloatFrame {
@@ -351,7 +279,7 @@ void runTable(FourThreads& pool, const Table& t, int rounds, const std::string& 
     std::vector<double> floor(n, 1e300), rowFloor(n, 1e300), plainMs(n, 1e300), fastMs(n, 1e300);
     auto timeRun = [&](const Case& c, const BandJob& job) {
         if (c.restore) c.restore(0);
-        return pool.time(job, t.alone ? 1 : c.threads);
+        return timeJob(pool, job, t.alone ? 1 : c.threads);
     };
     for (int r = 0; r <= rounds; ++r)  // round 0 warms up: pages touched, code loaded
         for (size_t i = 0; i < n; ++i) {
