@@ -111,8 +111,8 @@ struct LumaAvx {
 };
 
 // Whether a band may take the AVX luma where the processor has it. Nothing but the tests
-// turns it off, to hold the SSE2 luma to the same results on a processor with AVX; it is
-// constant data, so loading the library runs no code for it.
+// turns it off, to hold the SSE2 luma to the same results on a processor with AVX. Its value
+// is in the library's initialised data, so loading the library runs no code for it.
 extern bool wideLumaAllowed;
 
 // Whether the kernels take the AVX luma: asked when a band starts (a few bit tests), never
