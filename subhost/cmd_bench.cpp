@@ -7,6 +7,7 @@
 // as the render made, counted while it ran). Each round takes floor, launches and render one
 // after the other, so that a busy machine inflates all three alike. (render - launches) / floor
 // shows how close the compute comes to what memory allows.
+#include "bench_clock.h"
 #include "commands.h"
 #include "sample_pictures.h"
 #include "substitute_host.h"
@@ -27,19 +28,6 @@
 namespace subhost {
 
 namespace {
-
-double nowMs() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 // One pass of a pipeline over frames: reads one or two frames, writes one.
 struct StreamPass {

@@ -93,9 +93,9 @@ def main():
             continue
         stored = bytes(b ^ key_at(i) for i, b in enumerate(data))
         rows = [", ".join("0x%02x" % b for b in stored[i:i + 16]) for i in range(0, len(stored), 16)]
-        decls.append("extern const StoredShader %s;  // %s, %d of %d bytes" % (name, path.split("/")[-1], len(data) + 1, size))
+        decls.append("extern const gpufx::StoredShader %s;  // %s, %d of %d bytes" % (name, path.split("/")[-1], len(data) + 1, size))
         defs.append("static const uint8_t %sBytes[] = {\n    %s\n};\n"
-                    "const StoredShader %s = {%sBytes, %d, %d};\n"
+                    "const gpufx::StoredShader %s = {%sBytes, %d, %d};\n"
                     "static_assert(%d < %d, \"%s fits its buffer\");\n"
                     % (name, ",\n    ".join(rows), name, name, len(data), size, len(data), size, name))
     if errors:

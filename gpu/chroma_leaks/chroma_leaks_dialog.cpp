@@ -1,6 +1,8 @@
 // Chroma Leaks' settings dialog: the angle dial and four sliders over words 0..4.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const DialogControl chromaLeaksControls[] = {
@@ -15,9 +17,5 @@ const DialogControl chromaLeaksControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    188,
-    chromaLeaksControls,
-    int(sizeof chromaLeaksControls / sizeof chromaLeaksControls[0]),
-    316,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(chromaLeaksControls, DialogHeight{188}, ButtonsTop{316});

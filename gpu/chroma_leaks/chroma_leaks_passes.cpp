@@ -2,6 +2,8 @@
 
 #include "chroma_leaks_shaders.h"
 
+using namespace gpufx;
+
 const PassProgram chromaLeaksPrograms[leakPassCount] = {
     {&leaksPass1Vertex, &leaksPass1Fragment, 400200},
     {&leaksPass1OneSourceVertex, &leaksPass1OneSourceFragment, 400200},

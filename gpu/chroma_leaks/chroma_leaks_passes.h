@@ -7,12 +7,12 @@
 // The programs in the order of LeakPass.
 enum LeakPass : int { leakPass1, leakPass1OneSource, leakPass2, leakPass2OneSource, leakPassCount };
 
-extern const PassProgram chromaLeaksPrograms[leakPassCount];
+extern const gpufx::PassProgram chromaLeaksPrograms[leakPassCount];
 
-class ChromaLeaksPass : public ShaderPass {
+class ChromaLeaksPass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per LeakPass, normally chromaLeaksPrograms.
-    ChromaLeaksPass(const GlFunctions& gl, const PassProgram* programs)
+    ChromaLeaksPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     int32_t pass1(int32_t flags, GLuint first, GLuint second, GLuint target, int32_t width,
@@ -33,5 +33,5 @@ private:
                       int32_t width, int32_t height, const Pass1Uniforms& u);
     int32_t secondPass(bool oneSource, int32_t flags, GLuint first, GLuint second, GLuint third,
                        GLuint target, int32_t width, int32_t height, const Pass2Uniforms& u);
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

@@ -4,6 +4,7 @@
 #include "chroma_leaks_passes.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -16,23 +17,32 @@ const TextureSpec leakTextures[leakTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runLeakChain(const FrameContext& frame, int32_t* resultTexture) {
+// A frame's values: the record's, and the chain the scan chooses with its time.
+struct LeakFrame {
+    LeakValues v;
+    LeakChain chain;
+    float time;
+};
+
+LeakFrame describeLeakFrame(const MyThreadInData& job, const EmptySources& empty, TextureSpec*) {
+    const LeakChain chain = leakChain(empty.outgoing, empty.incoming);
+    return {leakValues(jobRecord<ChromaLeaksParams>(job)), chain, leakTime(chain, job.progress)};
+}
+
+int32_t runLeakChain(const FrameContext& frame, const LeakFrame& f, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const ChromaLeaksParams params = jobRecord<ChromaLeaksParams>(job);
-    const LeakValues v = leakValues(params);
-    const float p = job.pixelAspect;
+    const LeakValues& v = f.v;
+    const float p = job.pixelAspect, time = f.time;
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;
-    const LeakChain chain = leakChain(frame.empty.outgoing, frame.empty.incoming);
-    const float time = leakTime(chain, job.progress);
 
     ChromaLeaksPass pass(frame.gl, frame.programs);
     int32_t code;
-    switch (chain) {
+    switch (f.chain) {
     case LeakChain::emptyOutgoing:
     case LeakChain::emptyIncoming: {
         // One chain for both: the clip that has pixels, then the empty one.
-        const bool outgoingPresent = chain == LeakChain::emptyIncoming;
+        const bool outgoingPresent = f.chain == LeakChain::emptyIncoming;
         const auto present = t[outgoingPresent ? texOutgoing : texIncoming];
         const auto empty = t[outgoingPresent ? texIncoming : texOutgoing];
         code = pass.pass1OneSource(PassAll, present, empty, t[texWork1], w, h, p, time, v.dist,
@@ -56,12 +66,5 @@ int32_t runLeakChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    true,
-    leakTextures,
-    leakTextureCount,
-    texWork1,
-    chromaLeaksPrograms,
-    runLeakChain,
-    leakPassCount,
-};
+const TransitionRender gpufx::transitionRender = describeRender<describeLeakFrame, runLeakChain>(
+    leakTextures, FramebufferTexture{texWork1}, chromaLeaksPrograms, scanSources);

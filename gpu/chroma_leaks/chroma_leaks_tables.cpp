@@ -3,6 +3,8 @@
 #include "chroma_leaks_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, accepted range when loaded, fallback
@@ -16,10 +18,5 @@ const ValueWord chromaLeaksWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Chroma Leaks - v1.0",
-    "Ombrix_Chroma_Leaks.bin",
-    int32_t(sizeof(ChromaLeaksParams) / 4),
-    int32_t(sizeof chromaLeaksWords / sizeof chromaLeaksWords[0]),
-    chromaLeaksWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<ChromaLeaksParams>(
+    "Ombrix Chroma Leaks - v1.0", "Ombrix_Chroma_Leaks.bin", chromaLeaksWords);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 namespace {
 
 // Swell of the light: s = sin(pi T) (sin(pi T / 2) with one source).

@@ -22,13 +22,13 @@ LeakValues leakValues(const ChromaLeaksParams& params);
 // runs when one clip is empty.
 struct Pass1Uniforms {
     float time;
-    Vec2 glowexpansion;
+    gpufx::Vec2 glowexpansion;
     float threshold;
     float smooth;
-    Vec2 exposure;
+    gpufx::Vec2 exposure;
     float bluramount1;
     float screenratio;
-    Vec2 angledbluramount;
+    gpufx::Vec2 angledbluramount;
     float blend;
 };
 
@@ -38,10 +38,10 @@ Pass1Uniforms pass1Uniforms(bool oneSource, float time, int32_t width, int32_t h
 // Uniforms of the second pass (the streaks over the clips).
 struct Pass2Uniforms {
     float time;
-    Vec2 smoother;
+    gpufx::Vec2 smoother;
     float blend;
     float screenratio;
-    Vec2 angledbluramount1;
+    gpufx::Vec2 angledbluramount1;
 };
 
 Pass2Uniforms pass2Uniforms(bool oneSource, float time, int32_t width, int32_t height,

@@ -2,6 +2,8 @@
 // third, and the check box for clip B, over words 0..4. The top slider is the exposure.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const DialogControl directionalBlurControls[] = {
@@ -16,9 +18,5 @@ const DialogControl directionalBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    180,
-    directionalBlurControls,
-    int(sizeof directionalBlurControls / sizeof directionalBlurControls[0]),
-    300,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(directionalBlurControls, DialogHeight{180}, ButtonsTop{300});

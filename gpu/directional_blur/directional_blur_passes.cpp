@@ -4,6 +4,8 @@
 #include "directional_blur_shaders.h"
 #include "directional_blur_uniforms.h"
 
+using namespace gpufx;
+
 namespace {
 
 // Both passes clear to the colour argument with alpha 0, draw in that colour, and bind their

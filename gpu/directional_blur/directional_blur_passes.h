@@ -6,12 +6,12 @@
 
 enum DirectionalPass : int { directionalPass1, directionalPass2, directionalPassCount };
 
-extern const PassProgram directionalBlurPrograms[directionalPassCount];
+extern const gpufx::PassProgram directionalBlurPrograms[directionalPassCount];
 
-class DirectionalBlurPass : public ShaderPass {
+class DirectionalBlurPass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per DirectionalPass, normally directionalBlurPrograms.
-    DirectionalBlurPass(const GlFunctions& gl, const PassProgram* programs)
+    DirectionalBlurPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     // Both clips smeared and crossed: set 2 on the first texture (outgoing clip), set 1 on
@@ -30,6 +30,6 @@ public:
 private:
     // Deleting the program, each step checked for a GL error: base + 3 .. + 7 for detaching
     // the fragment and the vertex shader, deleting them and deleting the program.
-    int32_t deleteChecked(RenderErrorCode base);
-    const PassProgram* programs_;
+    int32_t deleteChecked(gpufx::RenderErrorCode base);
+    const gpufx::PassProgram* programs_;
 };

@@ -6,6 +6,7 @@
 #include "directional_blur_uniforms.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -17,10 +18,14 @@ const TextureSpec directionalTextures[directionalTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runDirectionalChain(const FrameContext& frame, int32_t* resultTexture) {
+DirectionalValues describeDirectionalFrame(const MyThreadInData& job, const EmptySources&,
+                                           TextureSpec*) {
+    return directionalValues(jobRecord<DirectionalBlurParams>(job));
+}
+
+int32_t runDirectionalChain(const FrameContext& frame, const DirectionalValues& v,
+                            int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const DirectionalBlurParams params = jobRecord<DirectionalBlurParams>(job);
-    const DirectionalValues v = directionalValues(params);
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;
     DirectionalBlurPass pass(frame.gl, frame.programs);
@@ -37,14 +42,7 @@ int32_t runDirectionalChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false,
-    directionalTextures,
-    directionalTextureCount,
-    texWork,
-    directionalBlurPrograms,
-    runDirectionalChain,
-    directionalPassCount,
-    nullptr,
-    true,  // a float frame checks the framebuffer's release
-};
+const TransitionRender gpufx::transitionRender =
+    describeRender<describeDirectionalFrame, runDirectionalChain>(
+        directionalTextures, FramebufferTexture{texWork}, directionalBlurPrograms,
+        checkFloatRelease);

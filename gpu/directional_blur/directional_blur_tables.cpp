@@ -3,6 +3,8 @@
 #include "directional_blur_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, accepted range when loaded, fallback
@@ -16,10 +18,5 @@ const ValueWord directionalBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Directional Blur - v1.0",
-    "Ombrix_Directional_Blur.bin",
-    int32_t(sizeof(DirectionalBlurParams) / 4),
-    int32_t(sizeof directionalBlurWords / sizeof directionalBlurWords[0]),
-    directionalBlurWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<DirectionalBlurParams>(
+    "Ombrix Directional Blur - v1.0", "Ombrix_Directional_Blur.bin", directionalBlurWords);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 namespace {
 
 // The smear's unit direction: theta = -(angleRadians + pi / 2).

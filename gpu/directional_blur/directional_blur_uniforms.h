@@ -24,10 +24,10 @@ DirectionalValues directionalValues(const DirectionalBlurParams& params);
 // the outgoing clip (at rest at progress 0). "a" is one thirty-second of the smear, "f" the
 // offset of its first sample.
 struct DirectionalPass1Uniforms {
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float blend;
     float screenratio;
-    Vec2 a1, a2, f1, f2;
+    gpufx::Vec2 a1, a2, f1, f2;
 };
 
 DirectionalPass1Uniforms directionalPass1Uniforms(int32_t width, int32_t height, float blur,
@@ -37,9 +37,9 @@ DirectionalPass1Uniforms directionalPass1Uniforms(int32_t width, int32_t height,
 
 // The second pass's smear is centred on each pixel; "a" is one sixty-fourth of it.
 struct DirectionalPass2Uniforms {
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float screenratio;
-    Vec2 a, f;
+    gpufx::Vec2 a, f;
     float exposure;  // 64 is neutral
 };
 

@@ -1,6 +1,8 @@
 // Earthquake's settings dialog: five slider rows over words 0..4.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const DialogControl earthquakeControls[] = {
@@ -13,9 +15,5 @@ const DialogControl earthquakeControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    167,
-    earthquakeControls,
-    int(sizeof earthquakeControls / sizeof earthquakeControls[0]),
-    275,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(earthquakeControls, DialogHeight{167}, ButtonsTop{275});

@@ -1,10 +1,11 @@
 // Earthquake's part of the render thread: both clips (mipmapped, so a shrinking shake stays
 // smooth) and the target, one pass from the clips into the target.
 #include "earthquake_params.h"
-#include "earthquake_pass.h"
+#include "earthquake_passes.h"
 #include "earthquake_uniforms.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -16,10 +17,14 @@ const TextureSpec earthquakeTextures[earthquakeTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runEarthquakeChain(const FrameContext& frame, int32_t* resultTexture) {
+EarthquakeAmounts describeEarthquakeFrame(const MyThreadInData& job, const EmptySources&,
+                                          TextureSpec*) {
+    return earthquakeAmounts(jobRecord<EarthquakeParams>(job));
+}
+
+int32_t runEarthquakeChain(const FrameContext& frame, const EarthquakeAmounts& a,
+                           int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const EarthquakeParams params = jobRecord<EarthquakeParams>(job);
-    const EarthquakeAmounts a = earthquakeAmounts(params);
     const GLuint* t = frame.textures;
     EarthquakePass pass(frame.gl, frame.programs[0]);
     *resultTexture = texTarget;
@@ -30,7 +35,6 @@ int32_t runEarthquakeChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false, earthquakeTextures, earthquakeTextureCount, texTarget, &earthquakeProgram,
-    runEarthquakeChain, 1,
-};
+const TransitionRender gpufx::transitionRender =
+    describeRender<describeEarthquakeFrame, runEarthquakeChain>(
+        earthquakeTextures, FramebufferTexture{texTarget}, earthquakeProgram);

@@ -2,6 +2,8 @@
 #include "earthquake_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord earthquakeWords[] = {
@@ -14,10 +16,5 @@ const ValueWord earthquakeWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Earthquake - v1.0",
-    "Ombrix_Earthquake.bin",
-    int32_t(sizeof(EarthquakeParams) / 4),
-    int32_t(sizeof earthquakeWords / sizeof earthquakeWords[0]),
-    earthquakeWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<EarthquakeParams>(
+    "Ombrix Earthquake - v1.0", "Ombrix_Earthquake.bin", earthquakeWords);

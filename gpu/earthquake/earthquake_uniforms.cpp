@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 EarthquakeAmounts earthquakeAmounts(const EarthquakeParams& p) {
     return {float(p.wigglePosition) / 100.0f, float(p.wiggleScale) / 100.0f,
             float(p.wiggleSkew) / 100.0f, float(p.wiggleRotation) / 100.0f,

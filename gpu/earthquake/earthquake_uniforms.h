@@ -16,9 +16,9 @@ EarthquakeAmounts earthquakeAmounts(const EarthquakeParams& params);
 
 struct EarthquakeUniforms {
     float time;
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     int32_t maxlayers;
-    Vec2 horverselection;
+    gpufx::Vec2 horverselection;
     float maxpositionshake, maxscaleshake, maxangleshake, maxscewshake;
     float distortion;
     float blend;

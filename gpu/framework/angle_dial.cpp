@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace gpufx {
+
 int32_t dialAngleAt(int boxX, int boxY, int x, int y, bool shift) {
     const float dx = float((boxX + 27) - x), dy = float((boxY + 27) - y);
     if (dx == 0.0f && dy == 0.0f) return 0;
@@ -30,3 +32,5 @@ void formatDialReadout(int32_t angle, char (&text)[16]) {
     // the terminator.
     std::snprintf(text, sizeof text, "%ld\xb0", long(angle));
 }
+
+}  // namespace gpufx

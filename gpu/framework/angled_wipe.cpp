@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace gpufx {
+
 namespace {
 
 Vec2 pointAt(float s, float c, double distance) {
@@ -21,3 +23,5 @@ WipePoints angledWipePoints(float angleDegrees, float screenRatio) {
     const double q = double(float(double(screenRatio) + 1.0)) - 0.5;
     return WipePoints{pointAt(s, c, p), pointAt(s, c, q)};
 }
+
+}  // namespace gpufx

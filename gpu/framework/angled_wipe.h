@@ -6,6 +6,8 @@
 
 #include "vec2.h"
 
+namespace gpufx {
+
 struct WipePoints {
     Vec2 begin, end;
 };
@@ -15,3 +17,5 @@ struct WipePoints {
 // single; each component formed in double and rounded to single, the x component rounded
 // once more before the 0.5 is added.
 WipePoints angledWipePoints(float angleDegrees, float screenRatio);
+
+}  // namespace gpufx

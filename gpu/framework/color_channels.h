@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 struct ColorChannels {
     float r, g, b;
 };
@@ -13,3 +15,5 @@ inline ColorChannels colorChannels(int32_t word) {
     return {float((u >> 16) & 0xFF) / 255.0f, float((u >> 8) & 0xFF) / 255.0f,
             float(u & 0xFF) / 255.0f};
 }
+
+}  // namespace gpufx

@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+namespace gpufx {
+
 COLORREF pickerCustomColors[16];
 
 COLORREF colorRefOf(int32_t recordColor) {
@@ -53,3 +55,5 @@ UINT_PTR CALLBACK colorDialogHook(HWND picker, UINT message, WPARAM, LPARAM) {
     SetWindowPos(picker, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     return 1;
 }
+
+}  // namespace gpufx

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 // The picker's sixteen custom colours, shared by every chip of the module and kept for the
 // life of the process (all black when the module is loaded).
 extern COLORREF pickerCustomColors[16];
@@ -31,3 +33,5 @@ UINT_PTR CALLBACK colorDialogHook(HWND picker, UINT message, WPARAM wParam, LPAR
 
 // Where the hook puts a window of `window`'s size in `workArea` (screen coordinates).
 POINT centredIn(const RECT& workArea, const RECT& window);
+
+}  // namespace gpufx

@@ -3,4 +3,8 @@
 // at 0.5, 1 at 1.
 #pragma once
 
+namespace gpufx {
+
 float cubicBlend(float p);
+
+}  // namespace gpufx

@@ -5,6 +5,8 @@
 
 #include <cwchar>
 
+namespace gpufx {
+
 namespace {
 
 // FOLDERID_RoamingAppData, spelled out so that no extra GUID library is needed.
@@ -91,3 +93,5 @@ int32_t DefaultsFile::write(int32_t major, int32_t minor, const void* block) con
     CloseHandle(file);
     return put == DWORD(byteCount_) ? int32_t(ok) : 0;
 }
+
+}  // namespace gpufx

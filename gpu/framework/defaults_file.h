@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 enum : int { defaultsPathChars = 255 };  // path buffers: 254 characters and the terminator
 
 class DefaultsFile {
@@ -36,3 +38,5 @@ private:
     const char* fileName_;
     int32_t byteCount_;
 };
+
+}  // namespace gpufx

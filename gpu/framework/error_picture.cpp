@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace gpufx {
+
 namespace {
 
 // Glyphs top row first, 'X' ink.
@@ -96,3 +98,5 @@ void paintErrorFrame8(MyThreadInData job, int code) {
 void paintErrorFrameFloat(MyThreadInData job, int code) {
     paint(job, code, PutFloat{static_cast<char*>(job.outputPixels), job.outputRowBytes / 4});
 }
+
+}  // namespace gpufx

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 const double pi = 3.14159265358979323846;
 
 // Width over height of the frame as it shows, in single precision: square pixels of the
@@ -18,3 +20,5 @@ inline float percentOf(int64_t word) { return float(word) / 100.0f; }
 inline int32_t saturated(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
 }
+
+}  // namespace gpufx

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace gpufx {
+
 const char* const glEntryPointNames[glEntryPointCount] = {
 #define GL_ENTRY_NAME(name, type) #name,
     GL_FRAMEBUFFER_ENTRY_POINTS(GL_ENTRY_NAME)
@@ -87,3 +89,5 @@ int32_t loadGlEntryPoints(GlFunctions& gl, GlProcLookup lookup) {
 #undef GL_ENTRY_FETCH
     return missingEntryPointCode(gl);
 }
+
+}  // namespace gpufx

@@ -125,6 +125,8 @@
     X(glVertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC) \
     X(glActiveTexture, PFNGLACTIVETEXTUREPROC) \
 
+namespace gpufx {
+
 enum : int {
     glFramebufferEntryPointCount = 17,
     glVersion20EntryPointCount = 94,
@@ -170,3 +172,5 @@ int32_t missingEntryPointCode(const GlFunctions& gl);
 // 2.0 group, then every function the framework or a pass calls (900000 + position).
 // Returns 0 or the first failing code.
 int32_t loadGlEntryPoints(GlFunctions& gl, GlProcLookup lookup);
+
+}  // namespace gpufx

@@ -2,6 +2,8 @@
 
 #include <boost/thread/detail/tss_hooks.hpp>
 
+namespace gpufx {
+
 namespace {
 
 // Boost.Thread, linked in statically, is not told by Windows when the library is unloaded: the
@@ -55,15 +57,19 @@ int32_t dispatch(int16_t selector, EffectRecord** record) {
 
 }  // namespace
 
+}  // namespace gpufx
+
+// The library's one export, under its undecorated C name: the only name of the GPU framework
+// outside `gpufx`.
 extern "C" int32_t xEffect(int16_t selector, EffectRecord** record) {
     // A damaged call (no record, or a record block the host has lost) is answered as the
     // render answers a host without suites, touching nothing, rather than taking the host
     // down with it: there is no frame to paint an error picture into.
-    if (!recordUsable(selector, record)) return resultFailed;
+    if (!gpufx::recordUsable(selector, record)) return gpufx::resultFailed;
     // Nothing may unwind into the host. The render path reports its failures in the frame
     // and setup always answers 0, so an escaping exception ends the call with 0.
     try {
-        return dispatch(selector, record);
+        return gpufx::dispatch(selector, record);
     } catch (...) {
         return 0;
     }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace gpufx {
+
 struct MyThreadInData {
     int32_t outgoingRowBytes;
     int32_t incomingRowBytes;
@@ -30,3 +32,5 @@ Record jobRecord(const MyThreadInData& job) {
     std::memcpy(&record, job.params, sizeof record);
     return record;
 }
+
+}  // namespace gpufx

@@ -4,5 +4,9 @@
 
 #include "host_interface.h"
 
+namespace gpufx {
+
 int32_t renderFrame(EffectRecord** record);
 int32_t setupParameters(EffectRecord** record);
+
+}  // namespace gpufx

@@ -3,6 +3,8 @@
 #include "defaults_file.h"
 #include "settings_dialog.h"
 
+namespace gpufx {
+
 namespace {
 
 struct HostVersion {
@@ -66,3 +68,5 @@ int32_t setupParameters(EffectRecord** record) {
         editRecord(r, version);
     return 0;
 }
+
+}  // namespace gpufx

@@ -1,5 +1,7 @@
 #include "gpu_transition.h"
 
+namespace gpufx {
+
 bool passesLoadRule(const ValueWord& w, int32_t value) {
     if (!w.hasLoadRule) return true;
     // Unsigned arithmetic wraps, so one comparison tests both bounds.
@@ -16,3 +18,5 @@ void fillNewRecord(const GpuTransition& t, bool fromFile, int32_t* words) {
     }
     for (int i = t.valueWordCount; i < t.recordWords - 1; ++i) words[i] = -1;
 }
+
+}  // namespace gpufx

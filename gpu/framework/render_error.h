@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 // Six-digit codes; 0 is success. Where a GL call failed, the value of glGetError is added
 // to the step's base.
 typedef int32_t RenderErrorCode;
@@ -46,3 +48,5 @@ void paintErrorFrameFloat(MyThreadInData job, int code);
 
 // The six digits the picture shows for a code.
 void errorDigits(int code, int digits[6]);
+
+}  // namespace gpufx

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace gpufx {
+
 namespace {
 
 const PPixSuite* fetchPPixSuite(SuiteBroker* broker) {
@@ -90,3 +92,5 @@ int32_t renderFrameWith(EffectRecord** record, int32_t paramWords, ThreadLaunche
 int32_t renderFrame(EffectRecord** record) {
     return renderFrameWith(record, gpuTransition.recordWords, launchThread);
 }
+
+}  // namespace gpufx

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 // Progress of the transition: numerator / denominator in single precision; 0 when the host
 // gives a denominator of 0.
 float progressOf(int32_t numerator, int32_t denominator);
@@ -20,3 +22,5 @@ int32_t collectRenderJob(EffectRecord** record, int32_t paramWords, MyThreadInDa
 // thread. When the thread cannot be started, a frame in an offered format shows the error
 // picture with code 500001; the result is 0 either way.
 int32_t renderFrameWith(EffectRecord** record, int32_t paramWords, ThreadLauncher launch);
+
+}  // namespace gpufx

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace gpufx {
+
 namespace {
 
 // Whether rows `rowBytes` apart start on whole pixels of the path's type.
@@ -34,7 +36,8 @@ int32_t drawFrame(const MyThreadInData& job, const TransitionRender& t, const Gl
     if (t.textureCount < 1 || t.textureCount > maxFrameTextures) return codeUploadBase;
     TextureSpec specs[maxFrameTextures];
     for (int32_t i = 0; i < t.textureCount; ++i) specs[i] = t.textures[i];
-    if (t.describeFrame) t.describeFrame(job, empty, specs);
+    FrameValues values;
+    t.describeFrame(job, empty, specs, values);
     for (int32_t i = 0; i < t.textureCount; ++i) {
         const TextureSpec& s = specs[i];
         const void* pixels = s.content == textureOutgoing   ? job.outgoingPixels
@@ -56,9 +59,9 @@ int32_t drawFrame(const MyThreadInData& job, const TransitionRender& t, const Gl
                                                objects.textures[t.framebufferTexture], job.width,
                                                job.height))
         return code;
-    const FrameContext frame{job, type, empty, gl, objects.textures, t.programs, specs};
+    const FrameContext frame{job, type, empty, gl, objects.textures, t.programs};
     int32_t result = -1;
-    if (const int32_t code = t.runChain(frame, &result)) return code;
+    if (const int32_t code = t.runChain(frame, values, &result)) return code;
     if (result < 0 || result >= t.textureCount) return codeReadBackBase;
     return readBackTexture(objects.textures[result], job.width, job.height, type,
                            job.outputPixels, job.outputRowBytes);
@@ -273,3 +276,5 @@ int32_t renderTransitionFrame(const MyThreadInData* jobPointer, const Transition
 int32_t gpuRenderThread(MyThreadInData* job) {
     return renderTransitionFrame(job, transitionRender, wglGetProcAddress);
 }
+
+}  // namespace gpufx

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace gpufx {
+
 int32_t dialogValues[maxRecordWords];
 int32_t dialAngle;
 bool dialDragging;
@@ -344,3 +346,5 @@ INT_PTR handleDialogMessage(const GpuTransition& transition, const DialogLayout&
 INT_PTR CALLBACK settingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return handleDialogMessage(gpuTransition, dialogLayout, dialog, message, wParam, lParam);
 }
+
+}  // namespace gpufx

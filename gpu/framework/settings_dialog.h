@@ -1,7 +1,7 @@
 // The settings-dialog engine every GPU transition's dialog is built from: the in-memory
 // template and modal run, slider rows, check box, combo boxes, colour chips, the angle dial
 // with its read-out, and the buttons OK, Cancel, "Set as default" and "Reset". A transition
-// describes its dialog as a table of controls (`DialogLayout`); the module's one dialog
+// describes its dialog as a table of controls (`describeDialog`); the module's one dialog
 // procedure, `settingsDialogProc`, hands every message to `handleDialogMessage` with it.
 #pragma once
 
@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <cstdint>
+
+namespace gpufx {
 
 // Control identifiers shared by all GPU dialogs; every label has id 0.
 enum DialogControlId : int {
@@ -98,6 +100,22 @@ struct DialogLayout {
     int buttonsTop;                  // top of OK and Cancel; the flat buttons sit beside them
 };
 
+// The dialog template's height in dialog units (its width is always 300).
+struct DialogHeight {
+    int units;
+};
+// The top of OK and Cancel in the dialog's client pixels; the flat buttons sit beside them.
+struct ButtonsTop {
+    int y;
+};
+
+// A transition's dialog from its table of controls.
+template <int ControlCount>
+constexpr DialogLayout describeDialog(const DialogControl (&controls)[ControlCount],
+                                      DialogHeight height, ButtonsTop buttons) {
+    return {height.units, controls, ControlCount, buttons.y};
+}
+
 // Process-wide state of the module's one dialog.
 extern int32_t dialogValues[maxRecordWords];  // working copies of the edited words
 extern int32_t dialAngle;                     // the dial's angle, whole degrees
@@ -117,3 +135,5 @@ INT_PTR runSettingsDialog(int32_t major, int32_t minor, HINSTANCE instance, HWND
 // `transition`.
 INT_PTR handleDialogMessage(const GpuTransition& transition, const DialogLayout& layout,
                             HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace gpufx

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace gpufx {
+
 namespace {
 
 // The stored form: every byte XOR-ed with a running key, so the program texts are not lying
@@ -133,3 +135,5 @@ void ShaderPass::deleteProgram() {
     gl.glDeleteShader(vertexShader);
     gl.glDeleteProgram(program);
 }
+
+}  // namespace gpufx

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 enum : int32_t { PassBuild = 1, PassDraw = 2, PassDelete = 4, PassAll = 7 };
 
 // A shader source as the module stores it (not plain text; see decodeShaderSource), with the
@@ -100,3 +102,5 @@ private:
     void finishDraw(int32_t width, int32_t height, const PassDrawState& state);
     void deleteProgram();
 };
+
+}  // namespace gpufx

@@ -1,5 +1,7 @@
 #include "thread_launch.h"
 
+namespace gpufx {
+
 bool launchThread(boost::thread& thread, const boost::function<void()>& body) {
     try {
         boost::thread started(body);
@@ -9,3 +11,5 @@ bool launchThread(boost::thread& thread, const boost::function<void()>& body) {
         return false;
     }
 }
+
+}  // namespace gpufx

@@ -9,7 +9,11 @@
 // tools/setup.sh).
 #include <boost/thread/thread.hpp>
 
+namespace gpufx {
+
 // Starts `body` on `thread`; false when the thread could not be started (nothing runs then).
 typedef bool (*ThreadLauncher)(boost::thread& thread, const boost::function<void()>& body);
 
 bool launchThread(boost::thread& thread, const boost::function<void()>& body);
+
+}  // namespace gpufx

@@ -2,6 +2,8 @@
 
 #include <boost/bind/bind.hpp>
 
+namespace gpufx {
+
 namespace {
 
 void bandRows(int32_t height, int32_t band, int32_t& first, int32_t& end) {
@@ -73,3 +75,5 @@ EmptySources detectEmptySources(const MyThreadInData& job, bool eightBit, Thread
     return EmptySources{empty[0] && empty[1] && empty[2] && empty[3],
                         empty[4] && empty[5] && empty[6] && empty[7]};
 }
+
+}  // namespace gpufx

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace gpufx {
+
 // Thread bodies: scan one of four row bands (band 3 takes the remainder) of a frame of
 // `height` rows, `width` pixels each, rows `stride` elements apart (32-bit pixels for 8-bit
 // frames, floats for float frames), and set `empty` to false at the first visible pixel.
@@ -25,3 +27,5 @@ struct EmptySources {
 // source whose pixels are NULL counts as empty.
 EmptySources detectEmptySources(const MyThreadInData& job, bool eightBit,
                                 ThreadLauncher launch = launchThread);
+
+}  // namespace gpufx

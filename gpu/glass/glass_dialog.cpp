@@ -2,6 +2,8 @@
 // feather over words 0..5.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const char* const wipeModes[] = {"Use wipe angle", "Use center wipe (inner to outer)",
@@ -20,9 +22,5 @@ const DialogControl glassControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    205,
-    glassControls,
-    int(sizeof glassControls / sizeof glassControls[0]),
-    350,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(glassControls, DialogHeight{205}, ButtonsTop{350});

@@ -2,6 +2,8 @@
 
 #include "glass_shaders.h"
 
+using namespace gpufx;
+
 namespace {
 
 // Every Glass pass draws its quad white along the target's first row and black along its

@@ -8,12 +8,12 @@
 // The programs in the order of GlassProgram.
 enum GlassProgram : int { glassMaskAngle, glassMaskCenter, glassClips, glassFrost, glassProgramCount };
 
-extern const PassProgram glassPrograms[glassProgramCount];
+extern const gpufx::PassProgram glassPrograms[glassProgramCount];
 
-class GlassPass : public ShaderPass {
+class GlassPass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per GlassProgram, normally glassPrograms.
-    GlassPass(const GlFunctions& gl, const PassProgram* programs)
+    GlassPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     int32_t pass1Angle(int32_t flags, GLuint target, int32_t width, int32_t height,
@@ -30,5 +30,5 @@ public:
 private:
     int32_t glassPass(bool third, int32_t flags, GLuint tex1, GLuint tex0, GLuint gradient,
                       GLuint target, int32_t width, int32_t height, const GlassPassUniforms& u);
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

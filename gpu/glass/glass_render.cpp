@@ -4,6 +4,7 @@
 #include "glass_passes.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -17,10 +18,12 @@ const TextureSpec glassTextures[glassTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runGlassChain(const FrameContext& frame, int32_t* resultTexture) {
+GlassValues describeGlassFrame(const MyThreadInData& job, const EmptySources&, TextureSpec*) {
+    return glassValues(jobRecord<GlassParams>(job));
+}
+
+int32_t runGlassChain(const FrameContext& frame, const GlassValues& v, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const GlassParams params = jobRecord<GlassParams>(job);
-    const GlassValues v = glassValues(params);
     const int32_t w = job.width, h = job.height;
     const float t = job.progress;
     const GLuint* tex = frame.textures;
@@ -45,6 +48,5 @@ int32_t runGlassChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false, glassTextures, glassTextureCount, texWork1, glassPrograms, runGlassChain, glassProgramCount,
-};
+const TransitionRender gpufx::transitionRender = describeRender<describeGlassFrame, runGlassChain>(
+    glassTextures, FramebufferTexture{texWork1}, glassPrograms);

@@ -3,6 +3,8 @@
 #include "glass_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, range kept when loaded, fallback (the block counts' fallbacks are
@@ -18,10 +20,5 @@ const ValueWord glassWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Glass - v1.0",
-    "Ombrix_Glass.bin",
-    int32_t(sizeof(GlassParams) / 4),
-    int32_t(sizeof glassWords / sizeof glassWords[0]),
-    glassWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<GlassParams>(
+    "Ombrix Glass - v1.0", "Ombrix_Glass.bin", glassWords);

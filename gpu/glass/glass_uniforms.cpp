@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 GlassValues glassValues(const GlassParams& p) {
     GlassValues v;
     v.blocksX = float(p.blocksX);

@@ -20,10 +20,10 @@ GlassValues glassValues(const GlassParams& params);
 
 // Uniforms of the mask pass along the wipe angle.
 struct GlassMaskAngleUniforms {
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float screenratio;
     float aspectratio;
-    Vec2 beginpoint, endpoint;
+    gpufx::Vec2 beginpoint, endpoint;
 };
 
 GlassMaskAngleUniforms glassMaskAngleUniforms(int32_t width, int32_t height, float pixelAspect,
@@ -31,7 +31,7 @@ GlassMaskAngleUniforms glassMaskAngleUniforms(int32_t width, int32_t height, flo
 
 // Uniforms of the centre-wipe mask pass.
 struct GlassMaskCenterUniforms {
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float screenratio;
     int32_t centerwipe;
 };
@@ -44,7 +44,7 @@ GlassMaskCenterUniforms glassMaskCenterUniforms(int32_t width, int32_t height, f
 // the two clips (supertime is then 0 and unused).
 struct GlassPassUniforms {
     float time;
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float border;
     float supertime;
     float scalex, scaley;

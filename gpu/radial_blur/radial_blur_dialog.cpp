@@ -2,6 +2,8 @@
 // 0..5.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const DialogControl radialBlurControls[] = {
@@ -15,9 +17,5 @@ const DialogControl radialBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    180,
-    radialBlurControls,
-    int(sizeof radialBlurControls / sizeof radialBlurControls[0]),
-    300,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(radialBlurControls, DialogHeight{180}, ButtonsTop{300});

@@ -4,6 +4,8 @@
 #include "radial_blur_shaders.h"
 #include "radial_blur_uniforms.h"
 
+using namespace gpufx;
+
 namespace {
 
 // Both passes clear to the colour argument with alpha 0, draw the quad in that colour and

@@ -5,12 +5,12 @@
 
 enum RadialPass : int { radialPass1, radialPass2, radialPassCount };
 
-extern const PassProgram radialBlurPrograms[radialPassCount];
+extern const gpufx::PassProgram radialBlurPrograms[radialPassCount];
 
-class RadialBlurPass : public ShaderPass {
+class RadialBlurPass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per RadialPass, normally radialBlurPrograms.
-    RadialBlurPass(const GlFunctions& gl, const PassProgram* programs)
+    RadialBlurPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     // Both clips spun and crossed: set 2 on the first source (outgoing clip), set 1 on the
@@ -24,5 +24,5 @@ public:
                   int32_t colour, float e);
 
 private:
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

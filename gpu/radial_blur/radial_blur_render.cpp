@@ -7,6 +7,7 @@
 #include "host_interface.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -18,15 +19,16 @@ const TextureSpec radialTextures[radialTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-void filterByFormat(const MyThreadInData& job, const EmptySources&, TextureSpec* specs) {
+// The filters follow the format.
+RadialValues describeRadialFrame(const MyThreadInData& job, const EmptySources&,
+                                 TextureSpec* specs) {
     const GLint filter = job.pixelFormat == PixelFormatBgraFloat ? GL_NEAREST : GL_LINEAR;
     for (int32_t i = 0; i < radialTextureCount; ++i) specs[i].magFilter = specs[i].minFilter = filter;
+    return radialValues(jobRecord<RadialBlurParams>(job));
 }
 
-int32_t runRadialChain(const FrameContext& frame, int32_t* resultTexture) {
+int32_t runRadialChain(const FrameContext& frame, const RadialValues& v, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const RadialBlurParams params = jobRecord<RadialBlurParams>(job);
-    const RadialValues v = radialValues(params);
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;
     RadialBlurPass pass(frame.gl, frame.programs);
@@ -42,7 +44,6 @@ int32_t runRadialChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false,          radialTextures,  radialTextureCount, texWork, radialBlurPrograms,
-    runRadialChain, radialPassCount, filterByFormat,
-};
+const TransitionRender gpufx::transitionRender =
+    describeRender<describeRadialFrame, runRadialChain>(
+        radialTextures, FramebufferTexture{texWork}, radialBlurPrograms);

@@ -3,6 +3,8 @@
 #include "radial_blur_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, accepted range when loaded, fallback
@@ -17,10 +19,5 @@ const ValueWord radialBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Radial Blur - v1.0",
-    "Ombrix_Radial_Blur.bin",
-    int32_t(sizeof(RadialBlurParams) / 4),
-    int32_t(sizeof radialBlurWords / sizeof radialBlurWords[0]),
-    radialBlurWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<RadialBlurParams>(
+    "Ombrix Radial Blur - v1.0", "Ombrix_Radial_Blur.bin", radialBlurWords);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+using namespace gpufx;
+
 RadialValues radialValues(const RadialBlurParams& p) {
     RadialValues v;
     v.b = percentOf(p.blurAmount);

@@ -2,6 +2,8 @@
 // words 0..4.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const DialogControl raysControls[] = {
@@ -17,9 +19,5 @@ const DialogControl raysControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    192,
-    raysControls,
-    int(sizeof raysControls / sizeof raysControls[0]),
-    325,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(raysControls, DialogHeight{192}, ButtonsTop{325});

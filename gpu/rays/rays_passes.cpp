@@ -2,6 +2,8 @@
 
 #include "rays_shaders.h"
 
+using namespace gpufx;
+
 const PassProgram raysPrograms[raysPassCount] = {
     {&raysPass1Vertex, &raysPass1Fragment, 400020},
     {&raysPass2Vertex, &raysPass2Fragment, 400010},
@@ -19,7 +21,7 @@ PassDrawState raysDrawState(bool blendingOff) {
 
 }  // namespace
 
-int32_t RaysPassObject::draw(RaysPass which, int32_t flags, GLuint first, GLuint second, GLuint target,
+int32_t RaysPass::draw(RaysProgram which, int32_t flags, GLuint first, GLuint second, GLuint target,
                              int32_t width, int32_t height, float pixelAspect, float progress, float a,
                              float l, float e, int32_t glowColor, float f) {
     const RaysUniforms u = raysUniforms(width, height, pixelAspect, progress, a, l, e, glowColor, f);
@@ -47,14 +49,14 @@ int32_t RaysPassObject::draw(RaysPass which, int32_t flags, GLuint first, GLuint
     }, raysDrawState(which == raysPass1));
 }
 
-int32_t RaysPassObject::pass1(int32_t flags, GLuint first, GLuint second, GLuint target, int32_t width,
+int32_t RaysPass::pass1(int32_t flags, GLuint first, GLuint second, GLuint target, int32_t width,
                               int32_t height, float pixelAspect, float progress, float a, float l,
                               float e, int32_t glowColor, float f) {
     return draw(raysPass1, flags, first, second, target, width, height, pixelAspect, progress, a, l,
                 e, glowColor, f);
 }
 
-int32_t RaysPassObject::pass2(int32_t flags, GLuint first, GLuint second, GLuint target, int32_t width,
+int32_t RaysPass::pass2(int32_t flags, GLuint first, GLuint second, GLuint target, int32_t width,
                               int32_t height, float pixelAspect, float progress, float a, float l,
                               float e, int32_t glowColor, float f) {
     return draw(raysPass2, flags, first, second, target, width, height, pixelAspect, progress, a, l,

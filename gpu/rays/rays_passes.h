@@ -5,13 +5,13 @@
 #include "rays_uniforms.h"
 #include "shader_pass.h"
 
-enum RaysPass : int { raysPass1, raysPass2, raysPassCount };
+enum RaysProgram : int { raysPass1, raysPass2, raysPassCount };
 
-extern const PassProgram raysPrograms[raysPassCount];  // 400020.., 400010..
+extern const gpufx::PassProgram raysPrograms[raysPassCount];  // 400020.., 400010..
 
-class RaysPassObject : public ShaderPass {
+class RaysPass : public gpufx::ShaderPass {
 public:
-    RaysPassObject(const GlFunctions& gl, const PassProgram* programs = raysPrograms)
+    RaysPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs = raysPrograms)
         : ShaderPass(gl), programs_(programs) {}
 
     int32_t pass1(int32_t flags, GLuint firstSource, GLuint secondSource, GLuint target, int32_t width,
@@ -22,8 +22,8 @@ public:
                   int32_t glowColor, float f);
 
 private:
-    int32_t draw(RaysPass which, int32_t flags, GLuint first, GLuint second, GLuint target,
+    int32_t draw(RaysProgram which, int32_t flags, GLuint first, GLuint second, GLuint target,
                  int32_t width, int32_t height, float pixelAspect, float progress, float a, float l,
                  float e, int32_t glowColor, float f);
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

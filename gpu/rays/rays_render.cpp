@@ -4,6 +4,7 @@
 #include "rays_passes.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -16,12 +17,14 @@ const TextureSpec raysTextures[raysTextureCount] = {
     {textureWork, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runRaysChain(const FrameContext& frame, int32_t* resultTexture) {
+RaysValues describeRaysFrame(const MyThreadInData& job, const EmptySources&, TextureSpec*) {
+    return raysValues(jobRecord<RaysParams>(job));
+}
+
+int32_t runRaysChain(const FrameContext& frame, const RaysValues& v, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const RaysParams params = jobRecord<RaysParams>(job);
-    const RaysValues v = raysValues(params);
     const GLuint* t = frame.textures;
-    RaysPassObject pass(frame.gl, frame.programs);
+    RaysPass pass(frame.gl, frame.programs);
     *resultTexture = texWork2;
     // The first source is the incoming clip: a blend of 0 shows the second, the outgoing one.
     int32_t code = pass.pass1(PassAll, t[texIncoming], t[texOutgoing], t[texWork1], job.width, job.height,
@@ -34,6 +37,5 @@ int32_t runRaysChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false, raysTextures, raysTextureCount, texWork1, raysPrograms, runRaysChain, raysPassCount,
-};
+const TransitionRender gpufx::transitionRender = describeRender<describeRaysFrame, runRaysChain>(
+    raysTextures, FramebufferTexture{texWork1}, raysPrograms);

@@ -2,6 +2,8 @@
 #include "gpu_transition.h"
 #include "rays_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord raysWords[] = {
@@ -14,10 +16,5 @@ const ValueWord raysWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Rays - v1.0",
-    "Ombrix_Rays.bin",
-    int32_t(sizeof(RaysParams) / 4),
-    int32_t(sizeof raysWords / sizeof raysWords[0]),
-    raysWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<RaysParams>(
+    "Ombrix Rays - v1.0", "Ombrix_Rays.bin", raysWords);

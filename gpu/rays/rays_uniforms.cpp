@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 RaysValues raysValues(const RaysParams& p) {
     RaysValues v;
     v.e = float(p.exposure) / 100.0f;

@@ -19,12 +19,12 @@ RaysValues raysValues(const RaysParams& params);
 
 struct RaysUniforms {
     float time;
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float border;
     float master;
     float screenratio;
     float aspectratio;
-    Vec2 beginpoint, endpoint;
+    gpufx::Vec2 beginpoint, endpoint;
     float bluramount1, bluramount2;
     float glowcolor[4];
     float blend;

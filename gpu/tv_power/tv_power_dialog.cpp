@@ -1,6 +1,8 @@
 // TV Power's settings dialog: four colour chips and one slider over words 0..5.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 // This dialog's slider label is 40 pixels high.
@@ -20,9 +22,5 @@ const DialogControl tvPowerControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    145,
-    tvPowerControls,
-    int(sizeof tvPowerControls / sizeof tvPowerControls[0]),
-    230,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(tvPowerControls, DialogHeight{145}, ButtonsTop{230});

@@ -2,6 +2,8 @@
 #include "gpu_transition.h"
 #include "tv_power_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord tvPowerWords[] = {
@@ -15,10 +17,5 @@ const ValueWord tvPowerWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix TV Power - v1.0",
-    "Ombrix_TV_Power.bin",
-    int32_t(sizeof(TvPowerParams) / 4),
-    int32_t(sizeof tvPowerWords / sizeof tvPowerWords[0]),
-    tvPowerWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<TvPowerParams>(
+    "Ombrix TV Power - v1.0", "Ombrix_TV_Power.bin", tvPowerWords);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 namespace {
 
 // (1 - x)^2 formed as 1 - (1 - x^2) of the distance x from the end.

@@ -25,7 +25,7 @@ struct Vec4 {
 
 struct TvPowerUniforms {
     float time;
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float ratio;
     float squeeze_t, bar_t, hole_t, rgbflash_t, flash_t, burn_t;
     Vec4 footagecolor, ghostcolor, retracecolor, burncolor;

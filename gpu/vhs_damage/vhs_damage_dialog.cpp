@@ -1,6 +1,8 @@
 // VHS Damage's settings dialog: nine narrow slider rows over words 0..8.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 constexpr DialogControl row(int id, const char* label, int word) {
@@ -21,9 +23,5 @@ const DialogControl vhsDamageControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    245,
-    vhsDamageControls,
-    int(sizeof vhsDamageControls / sizeof vhsDamageControls[0]),
-    430,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(vhsDamageControls, DialogHeight{245}, ButtonsTop{430});

@@ -4,6 +4,8 @@
 #include "vhs_damage_shaders.h"
 #include "vhs_damage_uniforms.h"
 
+using namespace gpufx;
+
 namespace {
 
 // Every pass looks through the far plane 2048 and switches blending off after its flush.

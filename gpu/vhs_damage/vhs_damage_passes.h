@@ -9,12 +9,12 @@
 // The programs in the order of VhsDamageProgram.
 enum VhsDamageProgram : int { vhsGrain, vhsStreaks, vhsDamage, vhsProgramCount };
 
-extern const PassProgram vhsDamagePrograms[vhsProgramCount];
+extern const gpufx::PassProgram vhsDamagePrograms[vhsProgramCount];
 
-class VhsDamagePass : public ShaderPass {
+class VhsDamagePass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per VhsDamageProgram, normally vhsDamagePrograms.
-    VhsDamagePass(const GlFunctions& gl, const PassProgram* programs)
+    VhsDamagePass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     // The noise passes: `input` on unit 0, drawn into `target` of `width` x `height` cleared
@@ -34,5 +34,5 @@ private:
     int32_t noisePass(VhsDamageProgram which, int32_t flags, GLuint input, GLuint target,
                       int32_t width, int32_t height, float scale, float rotation, float time,
                       int32_t clearColor);
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

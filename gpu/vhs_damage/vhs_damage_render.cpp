@@ -6,6 +6,7 @@
 #include "vhs_damage_passes.h"
 #include "vhs_damage_uniforms.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -20,21 +21,23 @@ const TextureSpec vhsDamageTextures[vhsTextureCount] = {
 };
 
 // The noise textures take the size the noise resolution gives.
-void sizeNoise(const MyThreadInData& job, const EmptySources&, TextureSpec* textures) {
+VhsDamageValues describeVhsDamageFrame(const MyThreadInData& job, const EmptySources&,
+                                       TextureSpec* textures) {
     const VhsDamageValues v = vhsDamageValues(jobRecord<VhsDamageParams>(job));
     for (int32_t i : {texNoise1, texNoise2}) {
         textures[i].width = v.noiseWidth;
         textures[i].height = v.noiseHeight;
     }
+    return v;
 }
 
-int32_t runVhsDamageChain(const FrameContext& frame, int32_t* resultTexture) {
+int32_t runVhsDamageChain(const FrameContext& frame, const VhsDamageValues& v,
+                          int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const VhsDamageValues v = vhsDamageValues(jobRecord<VhsDamageParams>(job));
     const GLuint* t = frame.textures;
     const float p = job.progress;
-    // The noise passes draw at the size their textures were made with.
-    const int32_t nw = frame.specs[texNoise1].width, nh = frame.specs[texNoise1].height;
+    // The noise passes draw at the size describeVhsDamageFrame gave their textures.
+    const int32_t nw = v.noiseWidth, nh = v.noiseHeight;
     VhsDamagePass pass(frame.gl, frame.programs);
     *resultTexture = texTarget;
     int32_t code = pass.pass1(PassAll, t[texIncoming], t[texNoise1], nw, nh, 0.1f, p, p, 0);
@@ -48,7 +51,6 @@ int32_t runVhsDamageChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false, vhsDamageTextures, vhsTextureCount, texTarget, vhsDamagePrograms,
-    runVhsDamageChain, vhsProgramCount, sizeNoise,
-};
+const TransitionRender gpufx::transitionRender =
+    describeRender<describeVhsDamageFrame, runVhsDamageChain>(
+        vhsDamageTextures, FramebufferTexture{texTarget}, vhsDamagePrograms);

@@ -5,6 +5,8 @@
 #include "gpu_transition.h"
 #include "vhs_damage_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 const ValueWord vhsDamageWords[] = {
@@ -21,10 +23,5 @@ const ValueWord vhsDamageWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix VHS Damage - v1.0",
-    "Ombrix_VHS_Distortion.bin",
-    int32_t(sizeof(VhsDamageParams) / 4),
-    int32_t(sizeof vhsDamageWords / sizeof vhsDamageWords[0]),
-    vhsDamageWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<VhsDamageParams>(
+    "Ombrix VHS Damage - v1.0", "Ombrix_VHS_Distortion.bin", vhsDamageWords);

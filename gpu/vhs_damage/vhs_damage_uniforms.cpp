@@ -2,6 +2,8 @@
 
 #include "frame_math.h"
 
+using namespace gpufx;
+
 namespace {
 
 float percent(int32_t word) { return float(double(word) / 100.0); }

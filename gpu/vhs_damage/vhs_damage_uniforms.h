@@ -19,7 +19,7 @@ VhsDamageValues vhsDamageValues(const VhsDamageParams& params);
 
 // The two noise passes: `width` x `height` is the noise size, `rotation` in degrees.
 struct VhsNoiseUniforms {
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float time, d_scale, d_rotation;
 };
 VhsNoiseUniforms vhsNoiseUniforms(int32_t width, int32_t height, float scale, float rotation,
@@ -27,9 +27,9 @@ VhsNoiseUniforms vhsNoiseUniforms(int32_t width, int32_t height, float scale, fl
 
 // The main pass over the frame.
 struct VhsMainUniforms {
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float time, noiserandomize, noiseamount;
-    Vec2 distortionmax;
+    gpufx::Vec2 distortionmax;
     float horizontaldisplacement, fullnoiselength, noise, desaturation, verticaloffset;
     float thickness, noiserampheight;
 };

@@ -3,6 +3,8 @@
 // 301 is the top row, 303 the middle one, 302 the bottom one.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const char* const wipeModes[] = {"Use wipe angle", "Use center wipe (inner to outer)",
@@ -24,9 +26,5 @@ const DialogControl wipeControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    200,
-    wipeControls,
-    int(sizeof wipeControls / sizeof wipeControls[0]),
-    340,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(wipeControls, DialogHeight{200}, ButtonsTop{340});

@@ -2,6 +2,8 @@
 
 #include "wipe_shaders.h"
 
+using namespace gpufx;
+
 const PassProgram wipePrograms[wipeProgramCount] = {
     {&wipePass1Vertex, &wipePass1Fragment, 400480},
     {&wipePass2Vertex, &wipePass2Fragment, 400180},

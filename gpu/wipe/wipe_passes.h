@@ -6,12 +6,12 @@
 
 enum WipeProgram : int { wipeFirst, wipeSecond, wipeProgramCount };
 
-extern const PassProgram wipePrograms[wipeProgramCount];
+extern const gpufx::PassProgram wipePrograms[wipeProgramCount];
 
-class WipePass : public ShaderPass {
+class WipePass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per WipeProgram, normally wipePrograms.
-    WipePass(const GlFunctions& gl, const PassProgram* programs)
+    WipePass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     int32_t pass1(int32_t flags, GLuint firstTexture, GLuint secondTexture, GLuint target,
@@ -25,5 +25,5 @@ public:
 private:
     int32_t wipePass(bool second, int32_t flags, GLuint firstTexture, GLuint secondTexture,
                      GLuint target, int32_t width, int32_t height, const WipeUniforms& u);
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

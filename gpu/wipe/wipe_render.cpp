@@ -3,6 +3,7 @@
 #include "wipe_params.h"
 #include "wipe_passes.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -13,16 +14,26 @@ const TextureSpec wipeTextures[wipeTextureCount] = {
     {textureWork, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-int32_t runWipeChain(const FrameContext& frame, int32_t* resultTexture) {
-    const MyThreadInData& job = frame.job;
-    const WipeParams params = jobRecord<WipeParams>(job);
-    const WipeValues v = wipeValues(params);
+// A frame's values: the record's, and the three steps they route the textures through.
+struct WipeFrame {
+    WipeValues v;
     WipeStep steps[wipeStepCount];
-    wipeSteps(params, v, steps);
+};
 
+WipeFrame describeWipeFrame(const MyThreadInData& job, const EmptySources&, TextureSpec*) {
+    const WipeParams params = jobRecord<WipeParams>(job);
+    WipeFrame f;
+    f.v = wipeValues(params);
+    wipeSteps(params, f.v, f.steps);
+    return f;
+}
+
+int32_t runWipeChain(const FrameContext& frame, const WipeFrame& f, int32_t* resultTexture) {
+    const MyThreadInData& job = frame.job;
+    const WipeValues& v = f.v;
     WipePass pass(frame.gl, frame.programs);
     const GLuint* tex = frame.textures;
-    for (const WipeStep& s : steps) {
+    for (const WipeStep& s : f.steps) {
         const int32_t code =
             s.secondProgram
                 ? pass.pass2(PassAll, tex[s.tex1], tex[s.tex0], tex[s.target], job.width,
@@ -33,12 +44,11 @@ int32_t runWipeChain(const FrameContext& frame, int32_t* resultTexture) {
                              v.borderBase, s.blur1, s.blur2, v.mode);
         if (code) return code;
     }
-    *resultTexture = steps[wipeStepCount - 1].target;
+    *resultTexture = f.steps[wipeStepCount - 1].target;
     return 0;
 }
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false, wipeTextures, wipeTextureCount, wipeWork1, wipePrograms, runWipeChain, wipeProgramCount,
-};
+const TransitionRender gpufx::transitionRender = describeRender<describeWipeFrame, runWipeChain>(
+    wipeTextures, FramebufferTexture{wipeWork1}, wipePrograms);

@@ -3,6 +3,8 @@
 #include "gpu_transition.h"
 #include "wipe_params.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, range kept when loaded, fallback
@@ -17,10 +19,5 @@ const ValueWord wipeWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Wipe - v1.0",
-    "Ombrix_Wipe.bin",
-    int32_t(sizeof(WipeParams) / 4),
-    int32_t(sizeof wipeWords / sizeof wipeWords[0]),
-    wipeWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<WipeParams>(
+    "Ombrix Wipe - v1.0", "Ombrix_Wipe.bin", wipeWords);

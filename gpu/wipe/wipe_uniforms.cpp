@@ -3,6 +3,8 @@
 #include "angled_wipe.h"
 #include "frame_math.h"
 
+using namespace gpufx;
+
 WipeValues wipeValues(const WipeParams& p) {
     WipeValues v;
     v.amount = float(p.blurAmount) / 100.0f;

@@ -39,10 +39,10 @@ void wipeSteps(const WipeParams& params, const WipeValues& values, WipeStep step
 
 struct WipeUniforms {
     float time;  // 1 - progress
-    Vec2 resolution;
+    gpufx::Vec2 resolution;
     float ratio;
     float exposure;  // the second program only
-    Vec2 beginpoint, endpoint;
+    gpufx::Vec2 beginpoint, endpoint;
     float border;
     int32_t wipeselector;
     float screenratio;

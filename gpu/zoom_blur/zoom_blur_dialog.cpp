@@ -3,6 +3,8 @@
 // check box, is 305.
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace {
 
 const char* const imageBorderItems[] = {"Repeat edge pixel", "Repeat image", "Mirror image",
@@ -23,9 +25,5 @@ const DialogControl zoomBlurControls[] = {
 
 }  // namespace
 
-const DialogLayout dialogLayout = {
-    225,
-    zoomBlurControls,
-    int(sizeof zoomBlurControls / sizeof zoomBlurControls[0]),
-    390,
-};
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(zoomBlurControls, DialogHeight{225}, ButtonsTop{390});

@@ -3,6 +3,8 @@
 #include "zoom_blur_shaders.h"
 #include "zoom_blur_uniforms.h"
 
+using namespace gpufx;
+
 const PassProgram zoomBlurPrograms[zoomPassCount] = {
     {&zoomPass1Vertex, &zoomPass1Fragment, 400230},
     {&zoomPass2Vertex, &zoomPass2Fragment, 400240},

@@ -5,12 +5,12 @@
 
 enum ZoomPass : int { zoomPass1, zoomPass2, zoomPassCount };
 
-extern const PassProgram zoomBlurPrograms[zoomPassCount];
+extern const gpufx::PassProgram zoomBlurPrograms[zoomPassCount];
 
-class ZoomBlurPass : public ShaderPass {
+class ZoomBlurPass : public gpufx::ShaderPass {
 public:
     // `programs`: one program per ZoomPass, normally zoomBlurPrograms.
-    ZoomBlurPass(const GlFunctions& gl, const PassProgram* programs)
+    ZoomBlurPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram* programs)
         : ShaderPass(gl), programs_(programs) {}
 
     // Both clips zoomed, streaked and crossed: set 1 on the first source (outgoing clip),
@@ -25,5 +25,5 @@ public:
                   float e);
 
 private:
-    const PassProgram* programs_;
+    const gpufx::PassProgram* programs_;
 };

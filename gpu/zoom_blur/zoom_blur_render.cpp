@@ -5,6 +5,7 @@
 #include "zoom_blur_uniforms.h"
 #include "render_thread.h"
 
+using namespace gpufx;
 
 namespace {
 
@@ -16,14 +17,16 @@ const TextureSpec zoomTextures[zoomTextureCount] = {
     {textureWork, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE},
 };
 
-void wrapClips(const MyThreadInData& job, const EmptySources&, TextureSpec* specs) {
-    const GLint wrap = zoomWrapMode(jobRecord<ZoomBlurParams>(job).imageBorder);
+// The clips wrap as the image-border word says.
+ZoomValues describeZoomFrame(const MyThreadInData& job, const EmptySources&, TextureSpec* specs) {
+    const ZoomBlurParams params = jobRecord<ZoomBlurParams>(job);
+    const GLint wrap = zoomWrapMode(params.imageBorder);
     for (int32_t i : {texOutgoing, texIncoming}) specs[i].wrapS = specs[i].wrapT = wrap;
+    return zoomValues(params);
 }
 
-int32_t runZoomChain(const FrameContext& frame, int32_t* resultTexture) {
+int32_t runZoomChain(const FrameContext& frame, const ZoomValues& v, int32_t* resultTexture) {
     const MyThreadInData& job = frame.job;
-    const ZoomValues v = zoomValues(jobRecord<ZoomBlurParams>(job));
     const int32_t w = job.width, h = job.height;
     const GLuint* t = frame.textures;
     ZoomBlurPass pass(frame.gl, frame.programs);
@@ -38,7 +41,5 @@ int32_t runZoomChain(const FrameContext& frame, int32_t* resultTexture) {
 
 }  // namespace
 
-const TransitionRender transitionRender = {
-    false,          zoomTextures, zoomTextureCount, texWork, zoomBlurPrograms,
-    runZoomChain,   zoomPassCount, wrapClips,
-};
+const TransitionRender gpufx::transitionRender = describeRender<describeZoomFrame, runZoomChain>(
+    zoomTextures, FramebufferTexture{texWork}, zoomBlurPrograms);

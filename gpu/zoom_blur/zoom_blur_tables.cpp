@@ -3,6 +3,8 @@
 #include "zoom_blur_params.h"
 #include "gpu_transition.h"
 
+using namespace gpufx;
+
 namespace {
 
 // name, built-in default, accepted range when loaded, fallback
@@ -19,10 +21,5 @@ const ValueWord zoomBlurWords[] = {
 
 }  // namespace
 
-const GpuTransition gpuTransition = {
-    "Ombrix Zoom Blur - v1.0",
-    "Ombrix_Zoom_Blur.bin",
-    int32_t(sizeof(ZoomBlurParams) / 4),
-    int32_t(sizeof zoomBlurWords / sizeof zoomBlurWords[0]),
-    zoomBlurWords,
-};
+const GpuTransition gpufx::gpuTransition = describeTransition<ZoomBlurParams>(
+    "Ombrix Zoom Blur - v1.0", "Ombrix_Zoom_Blur.bin", zoomBlurWords);

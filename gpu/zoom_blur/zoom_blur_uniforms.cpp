@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 namespace {
 
 // Zoom of one clip: 1 + w^2 k, with k = z8 / (8.2 - 7 v) for a shrinking zoom (z8 below 0)

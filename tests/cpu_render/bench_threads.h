@@ -1,19 +1,14 @@
-// What the CPU framework's benchmarks time with: a millisecond clock and four threads started
-// once, each running band 0..3 of a job and then waiting for the next, so that the time of a
-// job is its work alone, without the starting of threads.
+// The CPU framework benchmarks' four threads, started once, each running band 0..3 of a job
+// and then waiting for the next, so that the time of a job is its work alone, without the
+// starting of threads.
 #pragma once
+
+#include "bench_clock.h"
 
 #include <windows.h>
 
 #include <array>
 #include <functional>
-
-inline double nowMs() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
 
 class FourThreads {
 public:
@@ -50,11 +45,11 @@ public:
         EnterCriticalSection(&lock_);
         job_ = &job;
         done_ = 0;
-        const double start = nowMs();
+        const double start = subhost::nowMs();
         ++generation_;
         WakeAllConditionVariable(&changed_);
         while (done_ < 4) SleepConditionVariableCS(&changed_, &lock_, INFINITE);
-        const double wholeMs = nowMs() - start;
+        const double wholeMs = subhost::nowMs() - start;
         LeaveCriticalSection(&lock_);
         return {wholeMs, bandMs_};
     }
@@ -77,9 +72,9 @@ private:
             const std::function<void(int)>* job = pool.job_;
             LeaveCriticalSection(&pool.lock_);
             if (quit) return 0;
-            const double start = nowMs();
+            const double start = subhost::nowMs();
             (*job)(s->band);
-            pool.bandMs_[s->band] = nowMs() - start;
+            pool.bandMs_[s->band] = subhost::nowMs() - start;
             EnterCriticalSection(&pool.lock_);
             if (++pool.done_ == 4) WakeAllConditionVariable(&pool.changed_);
             LeaveCriticalSection(&pool.lock_);

@@ -9,6 +9,7 @@
 //     source tools/wine-env.sh && wine_env_start
 //     tools/wine-run.sh build/main/bin/box_blur_bench.exe [rounds]
 //     wine_env_stop
+#include "bench_clock.h"
 #include "bench_threads.h"
 #include "box_blur.h"
 #include "plain_box_passes.h"
@@ -26,13 +27,11 @@
 
 using namespace cpufx;
 
+using subhost::median;
+using subhost::nowMs;
+
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 typedef void (*PassWorker)(const float*, int, float*, int, int, int, int, int, int);
 

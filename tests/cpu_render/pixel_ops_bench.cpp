@@ -18,6 +18,7 @@
 // is the fastest of the rounds.
 #include "alpha_subcolor.h"
 #include "band_launcher.h"
+#include "bench_clock.h"
 #include "bench_threads.h"
 #include "blend.h"
 #include "convert.h"
@@ -43,6 +44,8 @@
 #include <vector>
 
 using namespace cpufx;
+
+using subhost::nowMs;
 
 namespace {
 

@@ -144,6 +144,22 @@ TEST_P(EveryCpuTransition, BetweenTheEndsTheFrameIsNotOneFlatColour) {
     }
 }
 
+// A render of a small frame at 40 % after the first setup, with `set` making the host's fault
+// just before it: it answers `answer`, leaves the output as it was and hands everything back.
+void expectOutputUntouched(Plugin& plugin, PrPixelFormat format,
+                           const std::function<void(Host&)>& set, int32_t answer) {
+    Clips clips(9, 5, format);
+    const std::vector<uint8_t> before = clips.output.packedBytes();
+    Host host;
+    host.setProgress(40, 100);
+    clips.attach(host);
+    plugin.call(selectorSetup, host);
+    set(host);
+    EXPECT_EQ(answer, plugin.call(selectorExecute, host));
+    EXPECT_EQ(before, clips.output.packedBytes());
+    EXPECT_TRUE(balanced(host));
+}
+
 // Every fault of the host, at the start of a render: 100, the output untouched, everything
 // handed back. A render before the first setup (no record) is refused the same way.
 TEST_P(EveryCpuTransition, EachFaultEndsTheRenderWith100AndHandsEverythingBack) {
@@ -164,16 +180,7 @@ TEST_P(EveryCpuTransition, EachFaultEndsTheRenderWith100AndHandsEverythingBack) 
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat})
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << " format " << std::hex << format);
-            Clips clips(9, 5, format);
-            const std::vector<uint8_t> before = clips.output.packedBytes();
-            Host host;
-            host.setProgress(40, 100);
-            clips.attach(host);
-            plugin.call(selectorSetup, host);
-            c.set(host);
-            EXPECT_EQ(100, plugin.call(selectorExecute, host));
-            EXPECT_EQ(before, clips.output.packedBytes());
-            EXPECT_TRUE(balanced(host));
+            expectOutputUntouched(plugin, format, c.set, 100);
         }
 }
 
@@ -218,16 +225,7 @@ TEST_P(EveryCpuTransition, AFrameItCannotDrawIsLeftUntouchedWithItsOwnAnswer) {
     LOAD_PLUGIN(plugin, entry().library);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Clips clips(9, 5, c.frameFormat);
-        const std::vector<uint8_t> before = clips.output.packedBytes();
-        Host host;
-        host.setProgress(40, 100);
-        clips.attach(host);
-        plugin.call(selectorSetup, host);
-        c.set(host);
-        EXPECT_EQ(c.answer, plugin.call(selectorExecute, host));
-        EXPECT_EQ(before, clips.output.packedBytes());
-        EXPECT_TRUE(balanced(host));
+        expectOutputUntouched(plugin, c.frameFormat, c.set, c.answer);
     }
 }
 

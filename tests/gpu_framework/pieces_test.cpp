@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace gpufx;
+
 namespace {
 
 TEST(LoadRules, RangesOfEveryShape) {

@@ -1,12 +1,21 @@
 // Driver failures for real: Mesa is told through its environment (set by ctest for these
 // tests) to report an old OpenGL version or no framebuffer extension. Without those settings
-// the tests have nothing to check and skip.
-#include "leaks_fixture.h"
-
+// the tests have nothing to check and skip. The frames go through the framework's render
+// handler in this process, under the tests' own cut transition; every transition's library
+// shows the first of these codes through the host in its own tests.
+#include "cut_transition.h"
+#include "frame_measures.h"
+#include "gpu_plugin.h"
 #include "render_error.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace gpufx;
 using namespace subhost;
-using namespace leaks;
+using namespace cut;
+using gpubed::expectedPicture;
 
 namespace {
 
@@ -17,12 +26,10 @@ std::string environment(const char* name) {
 }
 
 void expectDriverCode(int code) {
-    Plugin plugin(leaksLibrary());
-    ASSERT_TRUE(plugin.loaded());
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        LeaksFrame f(1920, 1080, format);
+        CutFrames f(1920, 1080, format);
         f.host.setProgress(50, 100);
-        EXPECT_EQ(0, plugin.call(selectorExecute, f.host));
+        EXPECT_EQ(0, renderFrame(f.host.recordHandle()));
         EXPECT_EQ(expectedPicture(f.output, code), f.output.packedBytes()) << code;
         // Spot checks of where the digits stand: the last digit's column 959 + 50 .. 1018.
         float p[4];

@@ -1,19 +1,25 @@
-// The framework's render road run in this process, where a test can choose how threads start,
-// how entry points are looked up and which program a pass builds.
-#include "chroma_leaks_passes.h"
-#include "chroma_leaks_shaders.h"
+// The framework's render road run in this process under the tests' own cut transition, where
+// a test can choose how threads start and how entry points are looked up.
+#include "cut_transition.h"
+#include "frame_measures.h"
+#include "gpu_plugin.h"
 #include "render_handler.h"
 #include "render_thread.h"
 
-#include "leaks_fixture.h"
+#include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
+using namespace gpufx;
 using namespace subhost;
-using namespace leaks;
+using namespace cut;
+using gpubed::expectedPicture;
 
 namespace {
 
 TEST(RenderJob, CollectsWhatTheFrameNeeds) {
-    LeaksFrame f(64, 32, PixelFormatBgraFloat, 64 * 16 + 32);
+    CutFrames f(64, 32, PixelFormatBgraFloat, 64 * 16 + 32);
     f.host.record()->halfScaleFlag = 1;
     f.output.aspectNum = 2, f.output.aspectDen = 1;
     f.host.setProgress(3, 4);
@@ -57,13 +63,13 @@ bool cannotStart(boost::thread&, const boost::function<void()>&) { return false;
 
 TEST(RenderJob, RenderThreadThatCannotStartShowsItsCode) {
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        LeaksFrame f(200, 40, format);
+        CutFrames f(200, 40, format);
         EXPECT_EQ(0, renderFrameWith(f.host.recordHandle(), 10, cannotStart));
         EXPECT_EQ(expectedPicture(f.output, 500001), f.output.packedBytes());
         std::string why;
         EXPECT_TRUE(f.host.balanced(&why)) << why;
     }
-    LeaksFrame other(20, 10, 0x32315659);
+    CutFrames other(20, 10, 0x32315659);
     const auto before = other.output.packedBytes();
     EXPECT_EQ(0, renderFrameWith(other.host.recordHandle(), 10, cannotStart));
     EXPECT_EQ(before, other.output.packedBytes());
@@ -77,13 +83,6 @@ PROC WINAPI lookupWithout(LPCSTR name) {
     return wglGetProcAddress(name);
 }
 
-MyThreadInData jobOf(LeaksFrame& f, int progress) {
-    f.host.setProgress(progress, 100);
-    MyThreadInData job;
-    collectRenderJob(f.host.recordHandle(), 10, &job);
-    return job;
-}
-
 TEST(RenderThread, MissingEntryPointShowsItsPositionAndNothingIsCalledThroughIt) {
     struct Case { const char* name; int code; } cases[] = {
         {"glGenerateMipmapEXT", 900012},
@@ -92,50 +91,19 @@ TEST(RenderThread, MissingEntryPointShowsItsPositionAndNothingIsCalledThroughIt)
         {"glUniform2f", 900000 + 17 + 40},
     };
     for (const Case& c : cases) {
-        LeaksFrame f(160, 30, PixelFormatBgra8);
+        CutFrames f(160, 30, PixelFormatBgra8);
         const MyThreadInData job = jobOf(f, 50);
         missingName = c.name;
         renderTransitionFrame(&job, transitionRender, lookupWithout);
         EXPECT_EQ(expectedPicture(f.output, c.code), f.output.packedBytes()) << c.name;
     }
     // An entry point that nothing calls may be missing.
-    LeaksFrame f(64, 32, PixelFormatBgra8);
+    CutFrames f(64, 32, PixelFormatBgra8);
     const MyThreadInData job = jobOf(f, 0);
     missingName = "glVertexAttrib4Nbv";
     renderTransitionFrame(&job, transitionRender, lookupWithout);
     EXPECT_EQ(0.0f, f.output.maxDifference(f.outgoing));
     missingName = nullptr;
-}
-
-// ---- passes that do not build ----------------------------------------------------------------
-
-TEST(RenderThread, PassThatDoesNotBuildShowsItsCode) {
-    // Half a program does not compile; a program whose fragment stage has no main does not link.
-    static const StoredShader halfPass1Fragment = {leaksPass1Fragment.bytes,
-                                                   leaksPass1Fragment.length / 2, 1875};
-    static const StoredShader halfPass2Fragment = {leaksPass2Fragment.bytes,
-                                                   leaksPass2Fragment.length / 2, 1909};
-    static const StoredShader halfVertex = {leaksPass1Vertex.bytes, leaksPass1Vertex.length / 2, 139};
-    struct Case { LeakPass pass; bool vertex; const StoredShader* source; int code; bool oneSource; } cases[] = {
-        {leakPass1, false, &halfPass1Fragment, 400201, false},
-        {leakPass1, true, &halfVertex, 400200, false},
-        {leakPass2, false, &halfPass2Fragment, 400211, false},
-        {leakPass2OneSource, false, &halfPass2Fragment, 400211, true},
-        {leakPass1OneSource, false, &halfPass1Fragment, 400201, true},
-    };
-    for (const Case& c : cases)
-        for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-            PassProgram programs[leakPassCount];
-            std::copy(chromaLeaksPrograms, chromaLeaksPrograms + leakPassCount, programs);
-            (c.vertex ? programs[c.pass].vertex : programs[c.pass].fragment) = c.source;
-            TransitionRender broken = transitionRender;
-            broken.programs = programs;
-            LeaksFrame f(240, 20, format);
-            if (c.oneSource) f.incoming.fillSolid(0, 0, 0, 0);
-            const MyThreadInData job = jobOf(f, 40);
-            renderTransitionFrame(&job, broken, wglGetProcAddress);
-            EXPECT_EQ(expectedPicture(f.output, c.code), f.output.packedBytes()) << c.code;
-        }
 }
 
 TEST(RenderThread, UploadTheDriverRefusesShowsItsGlError) {
@@ -148,7 +116,7 @@ TEST(RenderThread, UploadTheDriverRefusesShowsItsGlError) {
         closeGlContext(w);
     }
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        LeaksFrame f(largest + 1, 2, format);
+        CutFrames f(largest + 1, 2, format);
         const MyThreadInData job = jobOf(f, 50);
         renderTransitionFrame(&job, transitionRender, wglGetProcAddress);
         EXPECT_EQ(expectedPicture(f.output, 311281), f.output.packedBytes());
@@ -156,22 +124,11 @@ TEST(RenderThread, UploadTheDriverRefusesShowsItsGlError) {
 }
 
 TEST(RenderThread, EmptyFrameIsLeftAlone) {
-    Plugin plugin(leaksLibrary());
     for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
-        LeaksFrame f(0, 0, format);
+        CutFrames f(0, 0, format);
         f.host.setProgress(1, 2);
-        EXPECT_EQ(0, plugin.call(selectorExecute, f.host));
+        EXPECT_EQ(0, renderFrame(f.host.recordHandle()));
     }
-}
-
-TEST(RenderThread, SameFrameInProcessAsThroughTheLibrary) {
-    Plugin plugin(leaksLibrary());
-    LeaksFrame a(80, 45, PixelFormatBgra8), b(80, 45, PixelFormatBgra8);
-    a.host.setProgress(33, 100);
-    ASSERT_EQ(0, plugin.call(selectorExecute, a.host));
-    const MyThreadInData job = jobOf(b, 33);
-    renderTransitionFrame(&job, transitionRender, wglGetProcAddress);
-    EXPECT_EQ(a.output.packedBytes(), b.output.packedBytes());
 }
 
 }  // namespace

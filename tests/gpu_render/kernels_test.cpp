@@ -1,6 +1,5 @@
 // The GPU framework's pure parts, run directly: error picture, transparency scan, thumbnail
-// flattening, extension and version checks, the entry-point check and the stored shaders.
-#include "chroma_leaks_shaders.h"
+// flattening, extension and version checks and the entry-point check.
 #include "gl_entry_points.h"
 #include "render_error.h"
 #include "render_thread.h"
@@ -15,6 +14,7 @@
 #include <limits>
 #include <string>
 
+using namespace gpufx;
 using namespace subhost;
 
 namespace {
@@ -314,41 +314,6 @@ TEST(DriverChecks, MissingCalledEntryPointGivesItsPosition) {
     EXPECT_STREQ("glActiveTexture", glEntryPointNames[110]);
     EXPECT_STREQ("glRenderbufferStorageEXT", glEntryPointNames[16]);
     EXPECT_STREQ("glAttachShader", glEntryPointNames[17]);
-}
-
-// ---- stored shaders -----------------------------------------------------------------------
-
-TEST(StoredShaders, TurnIntoTerminatedGlslThatFitsEachBuffer) {
-    struct Case { const StoredShader* s; int32_t buffer; const char* mark; } cases[] = {
-        {&leaksPass1Vertex, 139, "gl_Position"},
-        {&leaksPass1OneSourceVertex, 169, "gl_Position"},
-        {&leaksPass2Vertex, 169, "gl_Position"},
-        {&leaksPass2OneSourceVertex, 169, "gl_Position"},
-        {&leaksPass1Fragment, 1875, "angledbluramount"},
-        {&leaksPass1OneSourceFragment, 1244, "angledbluramount"},
-        {&leaksPass2Fragment, 1909, "angledbluramount1"},
-        {&leaksPass2OneSourceFragment, 2315, "angledbluramount1"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.buffer, c.s->bufferSize);
-        ASSERT_LT(c.s->length, c.s->bufferSize);
-        std::string buffer(size_t(c.buffer), '#');
-        decodeShaderSource(*c.s, &buffer[0]);
-        const std::string text = buffer.c_str();
-        EXPECT_EQ(size_t(c.s->length), text.size());
-        EXPECT_NE(std::string::npos, text.find(c.mark));
-        EXPECT_EQ(std::string::npos, text.find("//"));
-        // Not stored as plain text.
-        EXPECT_NE(text, std::string(reinterpret_cast<const char*>(c.s->bytes), size_t(c.s->length)));
-    }
-    // A text longer than its buffer is cut, never written past it.
-    StoredShader small = leaksPass1Fragment;
-    small.bufferSize = 10;
-    char buffer[11];
-    buffer[10] = 'Z';
-    decodeShaderSource(small, buffer);
-    EXPECT_EQ(9u, std::strlen(buffer));
-    EXPECT_EQ('Z', buffer[10]);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ std::string roamingFolder();  // with no trailing backslash
 
 class DefaultsFolder {
 public:
-    DefaultsFolder(int major, int minor, const std::string& fileName = "Ombrix_Chroma_Leaks.bin");
+    DefaultsFolder(int major, int minor, const std::string& fileName);
     ~DefaultsFolder();
     DefaultsFolder(const DefaultsFolder&) = delete;
     DefaultsFolder& operator=(const DefaultsFolder&) = delete;

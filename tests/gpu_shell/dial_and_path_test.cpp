@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+using namespace gpufx;
+
 namespace {
 
 TEST(AngleDial, AngleFromAPoint) {

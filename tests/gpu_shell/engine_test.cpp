@@ -1,7 +1,7 @@
-// The dialog engine with the controls Chroma Leaks does not use: a dialog of its own, built
-// in this test program from a table as a later transition would build it (check box, two
-// combo boxes, a narrow slider row, a word the dialog keeps but shows nowhere), run in
-// process with runSettingsDialog and driven from a second thread.
+// The dialog engine under a dialog of its own, built in this test program from a table as a
+// transition builds it (check box, two combo boxes, a narrow slider row, a word the dialog
+// keeps but shows nowhere), run in process with runSettingsDialog and driven from a second
+// thread.
 #include "defaults_folder.h"
 #include "dialog_driver.h"
 #include "gpu_dialog_driver.h"
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+using namespace gpufx;
 using namespace gpushell;
 using subhost::clickItem;
 using subhost::itemText;
@@ -20,12 +21,18 @@ using subhost::scrollPos;
 
 namespace {
 
+struct EngineParams {
+    int32_t strength, kept, mode, enabled, target;
+    int32_t reserved[2];
+    int32_t last;
+};
+
 const ValueWord engineWords[] = {
-    {"strength", 30, true, 100, 30},
-    {"kept", 7, false, 0, 0},  // no control: OK leaves it, "Set as default" writes -1
-    {"mode", 2, true, 2, 0},
-    {"enabled", 1, true, 1, 0},
-    {"target", 0, true, 2, 0},
+    rangedWord("strength", 30, 0, 100, 30),
+    uncheckedWord("kept", 7),  // no control: OK leaves it, "Set as default" writes -1
+    rangedWord("mode", 2, 0, 2, 0),
+    rangedWord("enabled", 1, 0, 1, 0),
+    rangedWord("target", 0, 0, 2, 0),
 };
 
 const char* const modes[] = {"First", "Second", "Third"};
@@ -43,8 +50,10 @@ const char* const engineTitle = "Ombrix Engine Test - v1.0";
 
 }  // namespace
 
-const GpuTransition gpuTransition = {engineTitle, "Ombrix_Engine_Test.bin", 8, 5, engineWords};
-const DialogLayout dialogLayout = {150, engineControls, 5, 240};
+const GpuTransition gpufx::gpuTransition =
+    describeTransition<EngineParams>(engineTitle, "Ombrix_Engine_Test.bin", engineWords);
+const DialogLayout gpufx::dialogLayout =
+    describeDialog(engineControls, DialogHeight{150}, ButtonsTop{240});
 
 namespace {
 

@@ -1,5 +1,5 @@
-// A GPU transition's built library under the substitute host: the host both the shell's tests
-// (Chroma Leaks) and every transition's test bed drive a library through.
+// A GPU transition's built library under the substitute host, as every transition's test bed
+// drives it.
 #pragma once
 
 #include "dialog_driver.h"

@@ -4,6 +4,8 @@
 #include "gpu_bed.h"
 #include "settings_dialog.h"
 
+using namespace gpufx;
+
 namespace gpubed {
 
 std::vector<std::string> sliders(HWND dialog, std::initializer_list<int> ids) {

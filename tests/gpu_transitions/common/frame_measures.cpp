@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace gpufx;
+
 namespace gpubed {
 
 using subhost::HostFrame;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace gpufx;
+
 namespace gpubed {
 
 const TransitionEntry& entryUnderTest() {

@@ -13,21 +13,21 @@ namespace gpubed {
 class InContext : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(0, openGlContext(window));
-        ASSERT_EQ(0, loadGlEntryPoints(gl, wglGetProcAddress));
+        ASSERT_EQ(0, gpufx::openGlContext(window));
+        ASSERT_EQ(0, gpufx::loadGlEntryPoints(gl, wglGetProcAddress));
     }
-    void TearDown() override { closeGlContext(window); }
+    void TearDown() override { gpufx::closeGlContext(window); }
 
     // A w x h texture of mid grey (or empty) with the given filters and wrap.
     GLuint texture(GLint magFilter, GLint minFilter, GLint wrap, bool empty = false) {
         std::vector<uint8_t> pixels(size_t(w) * h * 4, 0x80);
         GLuint t = 0;
-        EXPECT_EQ(0, uploadTexture(gl, &t, w, h, GL_UNSIGNED_BYTE, empty ? nullptr : pixels.data(),
+        EXPECT_EQ(0, gpufx::uploadTexture(gl, &t, w, h, GL_UNSIGNED_BYTE, empty ? nullptr : pixels.data(),
                                    empty ? 0 : w * 4, magFilter, minFilter, wrap, wrap));
         return t;
     }
     void framebufferOn(GLuint target) {
-        ASSERT_EQ(0, createFramebuffer(gl, &renderbuffer, &framebuffer, target, w, h));
+        ASSERT_EQ(0, gpufx::createFramebuffer(gl, &renderbuffer, &framebuffer, target, w, h));
     }
     // Up to four floats of a uniform (-99 where it has fewer); the uniform must be active.
     std::vector<float> get(GLuint program, const char* name) {
@@ -44,8 +44,8 @@ protected:
     }
 
     const int w = 45, h = 27;
-    GlWindow window;
-    GlFunctions gl;
+    gpufx::GlWindow window;
+    gpufx::GlFunctions gl;
     GLuint renderbuffer = 0, framebuffer = 0;
 };
 

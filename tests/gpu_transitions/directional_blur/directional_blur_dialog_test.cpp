@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+using namespace gpufx;
 using namespace gpubed;
 using namespace subhost;
 using gpushell::DefaultsFolder;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+using namespace gpufx;
 using namespace gpubed;
 using subhost::HostFrame;
 

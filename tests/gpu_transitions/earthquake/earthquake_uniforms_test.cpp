@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace gpufx;
+
 namespace {
 
 const double pi = 3.14159265358979323846;

@@ -10,6 +10,7 @@
 
 #include <climits>
 
+using namespace gpufx;
 using namespace gpubed;
 using subhost::GuardEdge;
 
@@ -34,28 +35,37 @@ TEST(GpuLibrary, AnswersTheSelectors) {
     GpuHost g(24, 0, false);
     ASSERT_TRUE(g.plugin.loaded()) << g.plugin.error();
     const struct { int16_t selector; int32_t result; } table[] = {
-        {-1, -100}, {2, -100}, {3, -100}, {4, -100}, {9, -100}, {32767, -100}, {6, 0}, {8, 2},
+        {-1, -100}, {2, -100}, {3, -100}, {4, -100}, {9, -100}, {32767, -100}, {-32768, -100},
+        {6, 0}, {8, 2},
     };
     for (const auto& row : table) EXPECT_EQ(row.result, g.plugin.call(row.selector, g.host)) << row.selector;
+    // None of them touches the record or the host's memory.
     EXPECT_EQ(nullptr, g.host.record()->paramsHandle);
+    EXPECT_EQ(0, g.host.counters().handlesAllocated);
+    EXPECT_EQ(0, g.host.counters().handlesReleased);
 
+    // Both formats by index, to a host whose record is of version 9 or later only.
     const int32_t untouched = 0x12345678;
     const struct { int16_t version; int32_t index, result, format; } formats[] = {
-        {8, 0, 1, untouched}, {9, 0, 0, int32_t(PixelFormatBgra8)},
-        {9, 1, 0, int32_t(PixelFormatBgraFloat)}, {9, 2, 1, untouched}, {9, -1, 1, untouched},
+        {8, 0, 1, untouched}, {8, 1, 1, untouched}, {8, 2, 1, untouched}, {-1, 0, 1, untouched},
+        {9, 0, 0, int32_t(PixelFormatBgra8)}, {9, 1, 0, int32_t(PixelFormatBgraFloat)},
+        {9, 2, 1, untouched}, {9, -1, 1, untouched}, {12, 1, 0, int32_t(PixelFormatBgraFloat)},
     };
     for (const auto& row : formats) {
         g.host.record()->recordVersion = row.version;
         g.host.record()->formatQueryIndex = row.index;
         g.host.record()->offeredPixelFormat = untouched;
-        EXPECT_EQ(row.result, g.plugin.call(selectorPixelFormats, g.host)) << row.index;
-        EXPECT_EQ(row.format, g.host.record()->offeredPixelFormat) << row.index;
+        EXPECT_EQ(row.result, g.plugin.call(selectorPixelFormats, g.host))
+            << "version " << row.version << " index " << row.index;
+        EXPECT_EQ(row.format, g.host.record()->offeredPixelFormat)
+            << "version " << row.version << " index " << row.index;
     }
 
     HostHandle handle = g.host.newHandle(16);
     g.host.record()->disposableHandle = handle;
     EXPECT_EQ(0, g.plugin.call(selectorDisposeHandle, g.host));
     EXPECT_FALSE(g.host.handleLive(handle));
+    EXPECT_EQ(0, g.host.counters().foreignReleases);
 }
 
 TEST(GpuLibrary, FirstSetupMakesTheRecord) {

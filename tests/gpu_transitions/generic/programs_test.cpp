@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace gpufx;
+
 namespace {
 
 class ProgramBuilder : public ShaderPass {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace gpufx;
 using namespace gpubed;
 using subhost::clickItem;
 using subhost::itemText;

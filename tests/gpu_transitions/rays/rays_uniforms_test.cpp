@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace gpufx;
+
 namespace {
 
 TEST(RaysUniformValues, BuiltInDefaults) {
@@ -73,7 +75,7 @@ protected:
 TEST_F(RaysInContext, BothProgramsReceiveTheSameValues) {
     for (int pass = 0; pass < 2; ++pass)
         for (float p : {0.0f, 0.3f, 0.5f, 1.0f}) {
-            RaysPassObject object(gl);
+            RaysPass object(gl);
             const float aspect = 0.9f;
             const int32_t code =
                 pass == 0 ? object.pass1(PassBuild | PassDraw, first, second, target, w, h, aspect, p, 135, 0.4f, 0.7f, 0x123456, 0.2f)
@@ -118,9 +120,9 @@ TEST_F(RaysInContext, FailedBuildsGiveTheirPassesCodes) {
     PassProgram programs[raysPassCount] = {raysPrograms[0], raysPrograms[1]};
     programs[raysPass1].fragment = &half1;
     programs[raysPass2].fragment = &half2;
-    RaysPassObject object(gl, programs);
+    RaysPass object(gl, programs);
     EXPECT_EQ(400021, object.pass1(PassAll, first, second, target, w, h, 1, 0.5f, 45, 0.75f, 0.5f, 0x7F, 0.08f));
-    RaysPassObject other(gl, programs);
+    RaysPass other(gl, programs);
     EXPECT_EQ(400011, other.pass2(PassAll, first, second, target, w, h, 1, 0.5f, 45, 0.75f, 0.5f, 0x7F, 0.08f));
 }
 

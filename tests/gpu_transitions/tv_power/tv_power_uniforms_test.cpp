@@ -1,7 +1,7 @@
 // TV Power's source and time rules and the values its program receives, read back from the
 // built program after a real draw.
 #include "in_context.h"
-#include "tv_power_pass.h"
+#include "tv_power_passes.h"
 #include "tv_power_uniforms.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+
+using namespace gpufx;
 
 namespace {
 

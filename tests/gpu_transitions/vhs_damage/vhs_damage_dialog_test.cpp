@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace gpufx;
 using namespace gpubed;
 using subhost::clickItem;
 

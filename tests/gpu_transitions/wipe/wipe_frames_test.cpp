@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+using namespace gpufx;
 using namespace gpubed;
 
 namespace {

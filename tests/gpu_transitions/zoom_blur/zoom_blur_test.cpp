@@ -11,6 +11,7 @@
 
 #include <climits>
 
+using namespace gpufx;
 using namespace gpubed;
 using subhost::HostFrame;
 

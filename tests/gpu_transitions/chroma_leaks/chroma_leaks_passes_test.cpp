@@ -1,16 +1,21 @@
 // The values Chroma Leaks' programs actually receive: each pass is built and drawn in a real
-// context, then its uniforms are read back from the program before it is deleted.
+// context, then its uniforms are read back from the program before it is deleted. And the
+// stored form of its shader sources.
 #include "chroma_leaks_passes.h"
+#include "chroma_leaks_shaders.h"
 #include "render_thread.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
+
+using namespace gpufx;
 
 namespace {
 
-class PassInContext : public ::testing::Test {
+class ChromaLeaksInContext : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(0, openGlContext(window));
@@ -55,7 +60,7 @@ void expectPair(Vec2 expected, std::pair<float, float> got, const char* name) {
     EXPECT_EQ(expected.y, got.second) << name;
 }
 
-TEST_F(PassInContext, FirstPassesReceiveTheirValues) {
+TEST_F(ChromaLeaksInContext, FirstPassesReceiveTheirValues) {
     const ChromaLeaksParams params = {135, 70, 40, 30, 60, {-1, -1, -1, -1}, 0};
     const LeakValues v = leakValues(params);
     for (bool oneSource : {false, true})
@@ -93,7 +98,7 @@ TEST_F(PassInContext, FirstPassesReceiveTheirValues) {
         }
 }
 
-TEST_F(PassInContext, SecondPassesReceiveTheirValues) {
+TEST_F(ChromaLeaksInContext, SecondPassesReceiveTheirValues) {
     const ChromaLeaksParams params = {20, 30, 90, 5, 10, {-1, -1, -1, -1}, 0};
     const LeakValues v = leakValues(params);
     for (bool oneSource : {false, true})
@@ -123,7 +128,7 @@ TEST_F(PassInContext, SecondPassesReceiveTheirValues) {
         }
 }
 
-TEST_F(PassInContext, NoFlagsNoWork) {
+TEST_F(ChromaLeaksInContext, NoFlagsNoWork) {
     ChromaLeaksPass pass(gl, chromaLeaksPrograms);
     EXPECT_EQ(0, pass.pass1(0, first, second, target, w, h, 1, 0.5f, 0.5f, 0.1f, 2.5f, 0));
     EXPECT_EQ(0u, pass.program);
@@ -131,7 +136,7 @@ TEST_F(PassInContext, NoFlagsNoWork) {
     EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
 }
 
-TEST_F(PassInContext, FailedBuildLeavesTheTargetAsItWas) {
+TEST_F(ChromaLeaksInContext, FailedBuildLeavesTheTargetAsItWas) {
     static const StoredShader half = {chromaLeaksPrograms[leakPass1].fragment->bytes,
                                       chromaLeaksPrograms[leakPass1].fragment->length / 2, 1875};
     PassProgram programs[leakPassCount];
@@ -143,6 +148,41 @@ TEST_F(PassInContext, FailedBuildLeavesTheTargetAsItWas) {
     std::vector<uint8_t> back(pixels.size());
     ASSERT_EQ(0, readBackTexture(target, w, h, GL_UNSIGNED_BYTE, back.data(), w * 4));
     EXPECT_EQ(pixels, back);
+}
+
+// ---- stored shaders -----------------------------------------------------------------------
+
+TEST(ChromaLeaksStoredShaders, TurnIntoTerminatedGlslThatFitsEachBuffer) {
+    struct Case { const StoredShader* s; int32_t buffer; const char* mark; } cases[] = {
+        {&leaksPass1Vertex, 139, "gl_Position"},
+        {&leaksPass1OneSourceVertex, 169, "gl_Position"},
+        {&leaksPass2Vertex, 169, "gl_Position"},
+        {&leaksPass2OneSourceVertex, 169, "gl_Position"},
+        {&leaksPass1Fragment, 1875, "angledbluramount"},
+        {&leaksPass1OneSourceFragment, 1244, "angledbluramount"},
+        {&leaksPass2Fragment, 1909, "angledbluramount1"},
+        {&leaksPass2OneSourceFragment, 2315, "angledbluramount1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.buffer, c.s->bufferSize);
+        ASSERT_LT(c.s->length, c.s->bufferSize);
+        std::string buffer(size_t(c.buffer), '#');
+        decodeShaderSource(*c.s, &buffer[0]);
+        const std::string text = buffer.c_str();
+        EXPECT_EQ(size_t(c.s->length), text.size());
+        EXPECT_NE(std::string::npos, text.find(c.mark));
+        EXPECT_EQ(std::string::npos, text.find("//"));
+        // Not stored as plain text.
+        EXPECT_NE(text, std::string(reinterpret_cast<const char*>(c.s->bytes), size_t(c.s->length)));
+    }
+    // A text longer than its buffer is cut, never written past it.
+    StoredShader small = leaksPass1Fragment;
+    small.bufferSize = 10;
+    char buffer[11];
+    buffer[10] = 'Z';
+    decodeShaderSource(small, buffer);
+    EXPECT_EQ(9u, std::strlen(buffer));
+    EXPECT_EQ('Z', buffer[10]);
 }
 
 }  // namespace

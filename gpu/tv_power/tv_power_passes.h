@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-extern const PassProgram tvPowerProgram;  // failure codes 400250..400254
+extern const gpufx::PassProgram tvPowerProgram;  // failure codes 400250..400254
 
-class TvPowerPass : public ShaderPass {
+class TvPowerPass : public gpufx::ShaderPass {
 public:
-    TvPowerPass(const GlFunctions& gl, const PassProgram& program = tvPowerProgram)
+    TvPowerPass(const gpufx::GlFunctions& gl, const gpufx::PassProgram& program = tvPowerProgram)
         : ShaderPass(gl), program_(program) {}
 
     int32_t pass1(int32_t flags, GLuint source, GLuint target, int32_t width, int32_t height,
@@ -17,5 +17,5 @@ public:
                   int32_t retraceColor, int32_t burnColor, float intensity);
 
 private:
-    const PassProgram& program_;
+    const gpufx::PassProgram& program_;
 };

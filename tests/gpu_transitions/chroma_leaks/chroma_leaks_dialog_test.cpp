@@ -1,9 +1,9 @@
 // The Chroma Leaks settings dialog driven for real under Wine from a second thread: sliders,
 // the angle dial, Reset, "Set as default", OK and Cancel, and what reaches the record and
-// the defaults file. Each test has host versions of its own (major 3xx).
+// the defaults file; and the setup calls that open it when the host gives no version. Each
+// test has host versions of its own (major 3xx, and 2xx for setup).
 #include "angle_dial.h"
-#include "chroma_leaks_host.h"
-#include "defaults_folder.h"
+#include "chroma_leaks_fixture.h"
 #include "gpu_dialog_driver.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+using namespace gpufx;
 using namespace gpushell;
+using namespace leaks;
+using gpubed::GpuHost;
 using subhost::clickItem;
 using subhost::itemText;
 using subhost::scrollItem;
@@ -39,7 +42,7 @@ std::vector<std::string> sliders(HWND dialog) {
     return out;
 }
 
-TEST(GpuDialog, OpensOnTheRecordAndOkStoresWhatItShows) {
+TEST(ChromaLeaksDialog, OpensOnTheRecordAndOkStoresWhatItShows) {
     // Record values the controls cannot show as they are: the dial shows any angle, the
     // sliders clamp to 0..100.
     const struct { int32_t angle, exposure; std::string text; int32_t storedExposure; } table[] = {
@@ -50,7 +53,7 @@ TEST(GpuDialog, OpensOnTheRecordAndOkStoresWhatItShows) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.text);
-        ChromaLeaks c(300);
+        GpuHost c(300);
         c.setWords({row.angle, row.exposure, 1, 2, 3});
         std::string shown, label;
         std::vector<std::string> bars;
@@ -71,8 +74,8 @@ TEST(GpuDialog, OpensOnTheRecordAndOkStoresWhatItShows) {
     }
 }
 
-TEST(GpuDialog, SlidersMoveByLineShiftPageAndThumb) {
-    ChromaLeaks c(301);
+TEST(ChromaLeaksDialog, SlidersMoveByLineShiftPageAndThumb) {
+    GpuHost c(301);
     struct Step { int id, code; bool shift; int expected; };
     const Step steps[] = {
         {301, SB_LINERIGHT, false, 51}, {301, SB_LINELEFT, false, 50},
@@ -117,11 +120,11 @@ TEST(GpuDialog, SlidersMoveByLineShiftPageAndThumb) {
     EXPECT_EQ(std::vector<int32_t>({90, 40, dragged, 0, 100, -1, -1, -1, -1}), c.words());
 }
 
-TEST(GpuDialog, CancelLeavesTheRecordAsItWas) {
+TEST(ChromaLeaksDialog, CancelLeavesTheRecordAsItWas) {
     enum Way { cancelButton, closeBox, escapeKey };
     for (Way way : {cancelButton, closeBox, escapeKey}) {
         SCOPED_TRACE(way == cancelButton ? "Cancel" : way == closeBox ? "close box" : "Esc");
-        ChromaLeaks c(302);
+        GpuHost c(302);
         const int32_t result = c.withDialog([&](HWND dialog) {
             if (!dialog) return;
             scrollItem(dialog, 301, SB_PAGERIGHT);
@@ -159,8 +162,8 @@ std::vector<std::string> runMouseSteps(HWND dialog, const std::vector<MouseStep>
     return problems;
 }
 
-TEST(GpuDialog, DialFollowsClicksAndDrags) {
-    ChromaLeaks c(303);
+TEST(ChromaLeaksDialog, DialFollowsClicksAndDrags) {
+    GpuHost c(303);
     const std::vector<MouseStep> steps = {
         {"click at the centre", WM_LBUTTONDOWN, centreX, centreY, MK_LBUTTON, 0},
         {"release", WM_LBUTTONUP, centreX, centreY, 0, 0},
@@ -200,8 +203,8 @@ POINT pointFor(int angle) {
     return {-1, -1};
 }
 
-TEST(GpuDialog, ShiftSnapsTheDialToMultiplesOf45) {
-    ChromaLeaks c(304);
+TEST(ChromaLeaksDialog, ShiftSnapsTheDialToMultiplesOf45) {
+    GpuHost c(304);
     const POINT p22 = pointFor(22), p23 = pointFor(23), p338 = pointFor(338), p100 = pointFor(100);
     ASSERT_NE(-1, p22.x);
     ASSERT_NE(-1, p23.x);
@@ -234,11 +237,11 @@ TEST(GpuDialog, ShiftSnapsTheDialToMultiplesOf45) {
     EXPECT_EQ(23, c.words()[0]);
 }
 
-TEST(GpuDialog, ResetShowsTheBuiltInDefaultsAndCommitsOnlyOnOk) {
+TEST(ChromaLeaksDialog, ResetShowsTheBuiltInDefaultsAndCommitsOnlyOnOk) {
     const std::vector<int32_t> start = {200, 1, 2, 3, 4, -1, -1, -1, -1};
     for (int button : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(button == IDOK ? "Reset then OK" : "Reset then Cancel");
-        ChromaLeaks c(305);
+        GpuHost c(305);
         c.setWords(start);
         std::string angle;
         std::vector<std::string> bars;
@@ -255,14 +258,14 @@ TEST(GpuDialog, ResetShowsTheBuiltInDefaultsAndCommitsOnlyOnOk) {
     }
 }
 
-TEST(GpuDialog, SetAsDefaultWritesWhatIsShownThenCancelKeepsTheRecord) {
-    DefaultsFolder folder(306, 0);
+TEST(ChromaLeaksDialog, SetAsDefaultWritesWhatIsShownThenCancelKeepsTheRecord) {
+    LeaksFolder folder(306, 0);
     folder.createVersionFolder();  // the host keeps its version folder
     std::set<std::string> texts;
     std::string after;
     DWORD took = 0;
     {
-        ChromaLeaks c(306);
+        GpuHost c(306);
         c.setWords({45, 1, 2, 3, 4});
         c.withDialog([&](HWND dialog) {
             if (!dialog) return;
@@ -285,16 +288,16 @@ TEST(GpuDialog, SetAsDefaultWritesWhatIsShownThenCancelKeepsTheRecord) {
     EXPECT_GE(took, 350u) << "the button pauses before it writes";
     EXPECT_EQ(std::vector<int32_t>({270, 11, 2, 3, 3, -1, -1, -1, -1}), folder.words());
     // A new instance starts from the file.
-    ChromaLeaks next(306);
+    GpuHost next(306);
     EXPECT_EQ(std::vector<int32_t>({270, 11, 2, 3, 3, -1, -1, -1, -1}), next.words());
 }
 
 // "Set as default" that cannot write is silent: the dialog carries on and OK still commits.
-TEST(GpuDialog, SetAsDefaultThatCannotWriteIsSilent) {
+TEST(ChromaLeaksDialog, SetAsDefaultThatCannotWriteIsSilent) {
     enum Obstacle { noVersionFolder, fileHeldOpen };
     for (Obstacle obstacle : {noVersionFolder, fileHeldOpen}) {
         SCOPED_TRACE(obstacle == noVersionFolder ? "no version folder" : "file held open");
-        DefaultsFolder folder(307, obstacle);
+        LeaksFolder folder(307, obstacle);
         HANDLE held = INVALID_HANDLE_VALUE;
         if (obstacle == fileHeldOpen) {
             folder.writeWords({1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -304,7 +307,7 @@ TEST(GpuDialog, SetAsDefaultThatCannotWriteIsSilent) {
         }
         std::string after;
         int moved = -1;
-        ChromaLeaks c(307, obstacle);
+        GpuHost c(307, obstacle);
         const int32_t result = c.withDialog([&](HWND dialog) {
             if (!dialog) return;
             clickItem(dialog, 160);
@@ -326,6 +329,46 @@ TEST(GpuDialog, SetAsDefaultThatCannotWriteIsSilent) {
         }
         EXPECT_EQ(std::vector<int32_t>({90, 50, 40, 12, 80, -1, -1, -1, -1}), c.words());
     }
+}
+
+const char* const appInfoSuite = "MediaCore App Info Suite";
+
+// Without the host's version the plug-in uses 0.0, a folder no host keeps: records get the
+// built-in defaults and the dialog still runs and commits.
+TEST(ChromaLeaksSetup, HostWithoutVersionStillCreatesAndEdits) {
+    enum Fault { noBroker, noAppInfo };
+    for (Fault fault : {noBroker, noAppInfo}) {
+        SCOPED_TRACE(fault == noBroker ? "no suite broker" : "no app info suite");
+        LeaksFolder folder(206, 0);
+        folder.writeWords({0, 1, 2, 3, 4, 0, 0, 0, 0});
+        GpuHost c(206, 0, false);
+        if (fault == noBroker)
+            c.host.faults.noBroker = true;
+        else
+            c.host.faults.missingSuites.insert(appInfoSuite);
+        EXPECT_EQ(0, c.setup());
+        EXPECT_EQ(builtInWords(), c.words());
+        const int32_t result = c.withDialog([](HWND dialog) {
+            if (!dialog) return;
+            subhost::scrollItem(dialog, 301, SB_PAGERIGHT);
+            subhost::clickItem(dialog, IDOK);
+        });
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(60, c.words()[1]);
+        std::string why;
+        EXPECT_TRUE(c.host.balanced(&why)) << why;
+    }
+}
+
+TEST(ChromaLeaksSetup, AsksTheVersionOnEverySetupCall) {
+    LeaksFolder folder(208, 0);
+    GpuHost c(208, 0);
+    c.withDialog([](HWND dialog) {
+        if (dialog) subhost::clickItem(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(2, c.host.counters().fetched.at(appInfoSuite));
+    EXPECT_EQ(2, c.host.counters().dropped.at(appInfoSuite));
+    EXPECT_EQ(1, c.host.counters().mainWindowCalls);
 }
 
 }  // namespace

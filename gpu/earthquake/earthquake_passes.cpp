@@ -1,7 +1,9 @@
-#include "earthquake_pass.h"
+#include "earthquake_passes.h"
 
 #include "earthquake_shaders.h"
 #include "earthquake_uniforms.h"
+
+using namespace gpufx;
 
 const PassProgram earthquakeProgram = {&earthquakeVertex, &earthquakeFragment, 400120};
 

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-extern const PassProgram earthquakeProgram;  // failure codes 400120..400124
+extern const gpufx::PassProgram earthquakeProgram;  // failure codes 400120..400124
 
-class EarthquakePass : public ShaderPass {
+class EarthquakePass : public gpufx::ShaderPass {
 public:
-    EarthquakePass(const GlFunctions& gl, const PassProgram& program = earthquakeProgram)
+    EarthquakePass(const gpufx::GlFunctions& gl, const gpufx::PassProgram& program = earthquakeProgram)
         : ShaderPass(gl), program_(program) {}
 
     // `firstTexture` is the incoming clip (sampler "tex1", unit 1), `secondTexture` the
@@ -20,5 +20,5 @@ public:
                   float skewAmount, float balance);
 
 private:
-    const PassProgram& program_;
+    const gpufx::PassProgram& program_;
 };

@@ -1,8 +1,10 @@
-// Shared pieces of the GPU render tests: a substitute host with a Chroma Leaks record, test
-// pictures and pixel readers.
+// Shared pieces of Chroma Leaks' tests: frames under a substitute host with a Chroma Leaks
+// record, its test pictures, its built-in record and its defaults files.
 #pragma once
 
+#include "defaults_folder.h"
 #include "frame_measures.h"
+#include "gpu_bed.h"
 #include "render_error.h"
 #include "substitute_host.h"
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace leaks {
 
@@ -21,6 +24,17 @@ inline void storeDefaults(int32_t* w) {
     const int32_t d[10] = {90, 50, 50, 12, 80, -1, -1, -1, -1, 0x5a5a5a5a};
     for (int i = 0; i < 10; ++i) w[i] = d[i];
 }
+
+// Words 0..4 of a new record without a defaults file, then the reserved words 5..8.
+inline const std::vector<int32_t>& builtInWords() {
+    static const std::vector<int32_t> words = {90, 50, 50, 12, 80, -1, -1, -1, -1};
+    return words;
+}
+
+// The defaults file of Chroma Leaks for the host version major.minor.
+struct LeaksFolder : gpushell::DefaultsFolder {
+    LeaksFolder(int major, int minor) : DefaultsFolder(major, minor, gpufx::gpuTransition.defaultsFileName) {}
+};
 
 // A colourful test picture: hue sweeps across, brightness up the rows, a bright disc.
 inline void scenePixel(int variant, int x, int y, int w, int h, float bgra[4]) {
@@ -57,7 +71,7 @@ struct LeaksFrame {
 };
 
 inline const std::string& leaksLibrary() {
-    static const std::string path = subhost::pluginPath("Ombrix_Chroma_Leaks.dll");
+    static const std::string path = subhost::pluginPath(gpubed::libraryUnderTest);
     return path;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 const ChromaLeaksParams defaults = {90, 50, 50, 12, 80, {-1, -1, -1, -1}, 0};
 
-TEST(LeakUniforms, DerivedValuesOfTheDefaults) {
+TEST(ChromaLeaksUniforms, DerivedValuesOfTheDefaults) {
     const LeakValues v = leakValues(defaults);
     EXPECT_FLOAT_EQ(float(-M_PI), v.a);
     EXPECT_FLOAT_EQ(2.5f, v.expo);
@@ -21,7 +21,7 @@ TEST(LeakUniforms, DerivedValuesOfTheDefaults) {
     EXPECT_FLOAT_EQ(float(-M_PI / 2), leakValues(p).a);
 }
 
-TEST(LeakUniforms, DefaultsAtTheMiddleOfAFullHdFrame) {
+TEST(ChromaLeaksUniforms, DefaultsAtTheMiddleOfAFullHdFrame) {
     const LeakValues v = leakValues(defaults);
     const Pass1Uniforms u = pass1Uniforms(false, 0.5f, 1920, 1080, 1.0f, v.dist, v.thick, v.expo, v.a);
     EXPECT_FLOAT_EQ(0.5f, u.time);
@@ -46,7 +46,7 @@ TEST(LeakUniforms, DefaultsAtTheMiddleOfAFullHdFrame) {
     EXPECT_NEAR(0.0f, q.angledbluramount1.y, 1e-6);
 }
 
-TEST(LeakUniforms, ProgressAlongTheTransition) {
+TEST(ChromaLeaksUniforms, ProgressAlongTheTransition) {
     const LeakValues v = leakValues(defaults);
     struct Case { float t; float exposure, blend1, blend2; } cases[] = {
         {0.0f, 36.0f, 0.0f, 0.0f},
@@ -59,7 +59,7 @@ TEST(LeakUniforms, ProgressAlongTheTransition) {
     for (const Case& c : cases) {
         const Pass1Uniforms u = pass1Uniforms(false, c.t, 1920, 1080, 1.0f, v.dist, v.thick, v.expo, v.a);
         const Pass2Uniforms q = pass2Uniforms(false, c.t, 1920, 1080, 1.0f, v.dist, v.mix, v.expo, v.a);
-        if (c.exposure) EXPECT_NEAR(c.exposure, u.exposure.x, 1e-5) << c.t;
+        if (c.exposure) { EXPECT_NEAR(c.exposure, u.exposure.x, 1e-5) << c.t; }
         EXPECT_NEAR(c.blend1, u.blend, 1e-6) << c.t;
         EXPECT_NEAR(c.blend2, q.blend, 1e-6) << c.t;
         if (c.t == 0.0f || c.t == 1.0f) {
@@ -73,7 +73,7 @@ TEST(LeakUniforms, ProgressAlongTheTransition) {
                 pass2Uniforms(false, 0.5f, 8, 8, 1, 0, 0, 0, 0).blend, 1e-5);
 }
 
-TEST(LeakUniforms, EmptyOutgoingClipAtProgressPointTwo) {
+TEST(ChromaLeaksUniforms, EmptyOutgoingClipAtProgressPointTwo) {
     const LeakChain chain = leakChain(true, false);
     EXPECT_EQ(LeakChain::emptyOutgoing, chain);
     const float t = leakTime(chain, 0.2f);
@@ -93,7 +93,7 @@ TEST(LeakUniforms, EmptyOutgoingClipAtProgressPointTwo) {
     EXPECT_FLOAT_EQ(1.0f, q.blend);  // T = 0.8 lies past the ramp
 }
 
-TEST(LeakUniforms, ChainCases) {
+TEST(ChromaLeaksUniforms, ChainCases) {
     EXPECT_EQ(LeakChain::emptyOutgoing, leakChain(true, true));
     EXPECT_EQ(LeakChain::emptyIncoming, leakChain(false, true));
     EXPECT_EQ(LeakChain::bothClips, leakChain(false, false));
@@ -102,7 +102,7 @@ TEST(LeakUniforms, ChainCases) {
     EXPECT_FLOAT_EQ(0.7f, leakTime(LeakChain::emptyOutgoing, 0.3f));
 }
 
-TEST(LeakUniforms, PixelAspectAndAngleShapeTheBlurVector) {
+TEST(ChromaLeaksUniforms, PixelAspectAndAngleShapeTheBlurVector) {
     ChromaLeaksParams p = defaults;
     p.angle = 0;  // a = -pi / 2: straight along the rows' normal
     const LeakValues v = leakValues(p);

@@ -1,11 +1,18 @@
 // Chroma Leaks frames through the built library and the substitute host: the host protocol of
 // a frame, the look at the ends and along a sweep, the three chain cases, padded rows, the
-// thumbnail and two frames rendering at once.
-#include "leaks_fixture.h"
+// thumbnail and two frames rendering at once; and frames run in this process through the
+// framework's render thread, with a pass that does not build and against the library.
+#include "chroma_leaks_fixture.h"
+#include "chroma_leaks_passes.h"
+#include "chroma_leaks_shaders.h"
+#include "render_handler.h"
+#include "render_thread.h"
 
 #include <boost/thread.hpp>
 
+#include <algorithm>
 
+using namespace gpufx;
 using namespace subhost;
 using namespace leaks;
 
@@ -274,6 +281,53 @@ TEST(ChromaLeaksFrame, TwoHostThreadsRenderAsOneThreadDoes) {
     a.join();
     b.join();
     for (auto& j : jobs) EXPECT_EQ(j->alone, j->frames.output.packedBytes()) << j->progress;
+}
+
+// ---- in this process ---------------------------------------------------------------------
+
+MyThreadInData jobOf(LeaksFrame& f, int progress) {
+    f.host.setProgress(progress, 100);
+    MyThreadInData job;
+    collectRenderJob(f.host.recordHandle(), 10, &job);
+    return job;
+}
+
+TEST(ChromaLeaksInProcess, PassThatDoesNotBuildShowsItsCode) {
+    // Half a program does not compile; a program whose fragment stage has no main does not link.
+    static const StoredShader halfPass1Fragment = {leaksPass1Fragment.bytes,
+                                                   leaksPass1Fragment.length / 2, 1875};
+    static const StoredShader halfPass2Fragment = {leaksPass2Fragment.bytes,
+                                                   leaksPass2Fragment.length / 2, 1909};
+    static const StoredShader halfVertex = {leaksPass1Vertex.bytes, leaksPass1Vertex.length / 2, 139};
+    struct Case { LeakPass pass; bool vertex; const StoredShader* source; int code; bool oneSource; } cases[] = {
+        {leakPass1, false, &halfPass1Fragment, 400201, false},
+        {leakPass1, true, &halfVertex, 400200, false},
+        {leakPass2, false, &halfPass2Fragment, 400211, false},
+        {leakPass2OneSource, false, &halfPass2Fragment, 400211, true},
+        {leakPass1OneSource, false, &halfPass1Fragment, 400201, true},
+    };
+    for (const Case& c : cases)
+        for (PrPixelFormat format : {PixelFormatBgra8, PixelFormatBgraFloat}) {
+            PassProgram programs[leakPassCount];
+            std::copy(chromaLeaksPrograms, chromaLeaksPrograms + leakPassCount, programs);
+            (c.vertex ? programs[c.pass].vertex : programs[c.pass].fragment) = c.source;
+            TransitionRender broken = transitionRender;
+            broken.programs = programs;
+            LeaksFrame f(240, 20, format);
+            if (c.oneSource) f.incoming.fillSolid(0, 0, 0, 0);
+            const MyThreadInData job = jobOf(f, 40);
+            renderTransitionFrame(&job, broken, wglGetProcAddress);
+            EXPECT_EQ(expectedPicture(f.output, c.code), f.output.packedBytes()) << c.code;
+        }
+}
+
+TEST(ChromaLeaksInProcess, SameFrameInProcessAsThroughTheLibrary) {
+    LeaksFrame a(80, 45, PixelFormatBgra8), b(80, 45, PixelFormatBgra8);
+    a.host.setProgress(33, 100);
+    ASSERT_EQ(0, plugin().call(selectorExecute, a.host));
+    const MyThreadInData job = jobOf(b, 33);
+    renderTransitionFrame(&job, transitionRender, wglGetProcAddress);
+    EXPECT_EQ(a.output.packedBytes(), b.output.packedBytes());
 }
 
 }  // namespace

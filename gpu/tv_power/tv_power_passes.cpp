@@ -1,7 +1,9 @@
-#include "tv_power_pass.h"
+#include "tv_power_passes.h"
 
 #include "tv_power_shaders.h"
 #include "tv_power_uniforms.h"
+
+using namespace gpufx;
 
 const PassProgram tvPowerProgram = {&tvPowerVertex, &tvPowerFragment, 400250};
 
