@@ -1,11 +1,15 @@
 // The pure kernels of Copy Machine: pixels, strides and sizes in, a band of pixels out.
 #include "copy_machine_kernels.h"
 
+#include "copy_machine_line.h"
+#include "copy_machine_sine.h"
+
 #include "color_channels.h"
 #include "float_frame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 using namespace cpufx;
 
@@ -35,52 +39,106 @@ WipePlan planWipe(uint8_t bits, int32_t head, int32_t tail, int32_t thickness, f
 namespace wipe_detail {
 
 // sin(2pi v / m - pi/2) + 1: 0 at the edges, 2 in the middle.
-inline float waveRise(float v, float m) { return std::sin(twoPi * (v / m) - halfPi) + 1.0f; }
+inline float waveRise(float v, float m) { return sineFloat(twoPi * (v / m) - halfPi) + 1.0f; }
 
 // 0 at the far end of a ramp, 1 at the line.
-inline float rampValue(float s) { return std::sin(s * halfPi - halfPi) + 1.0f; }
+inline float rampValue(float s) { return sineFloat(s * halfPi - halfPi) + 1.0f; }
 
-// The travel axis (u) and the axis across it (v) of a pixel, for each form.
-template <WipeAxis axis> struct Axes;
-template <> struct Axes<WipeAxis::x> {
-    static int u(int x, int) { return x; }
-    static int v(int, int y) { return y; }
-    static int travel(const RECT* b) { return b->right; }
-    static int across(const RECT* b) { return b->bottom; }
-};
-template <> struct Axes<WipeAxis::y> {
-    static int u(int, int y) { return y; }
-    static int v(int x, int) { return x; }
-    static int travel(const RECT* b) { return b->bottom; }
-    static int across(const RECT* b) { return b->right; }
-};
-
-// Calls op(x, y, u, v) for every pixel of the band: the X forms split the columns, the Y forms
-// the rows. Rows are walked in memory order in both, since no pixel depends on another.
-template <WipeAxis axis, class Op>
-inline void forEachBandPixel(const RECT* bounds, int bandIndex, Op op) {
-    const int width = std::max<int>(bounds->right, 0), height = std::max<int>(bounds->bottom, 0);
-    const BandRange rows = axis == WipeAxis::y ? bandRange(height, bandIndex) : BandRange{0, height};
-    const BandRange cols = axis == WipeAxis::x ? bandRange(width, bandIndex) : BandRange{0, width};
-    for (int y = rows.begin; y < rows.end; ++y)
-        for (int x = cols.begin; x < cols.end; ++x) op(x, y, Axes<axis>::u(x, y), Axes<axis>::v(x, y));
+inline void copyPixels(const float* in, float* out, int count) {
+    for (int i = 0; i < count; ++i) _mm_storeu_ps(out + 4 * i, _mm_loadu_ps(in + 4 * i));
 }
 
-// The wave factors across the line, taken once per band: every pixel at the same v shares
-// one. Frames wider than the table take the sine per pixel beyond it.
-template <float (*wave)(float, float)>
-class WaveTable {
-public:
-    explicit WaveTable(int m) : m_(float(m)), count_(std::min(std::max(m, 0), capacity)) {
-        for (int v = 0; v < count_; ++v) table_[v] = wave(float(v), m_);
-    }
-    float operator()(int v) const { return v < count_ ? table_[v] : wave(float(v), m_); }
+inline void fillPixels(__m128 pixel, float* out, int count) {
+    for (int i = 0; i < count; ++i) _mm_storeu_ps(out + 4 * i, pixel);
+}
 
-private:
-    static constexpr int capacity = 4096;
-    float m_;
-    int count_;
-    float table_[capacity];
+// Lanes of `yes` where `mask` is set, of `no` elsewhere.
+inline __m128 pick(__m128 mask, __m128 yes, __m128 no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// B, G, R of `colour` with the alpha lane of `alpha`.
+inline __m128 alphaLane(__m128 colour, __m128 alpha) {
+    return pick(_mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0)), colour, alpha);
+}
+
+// The X forms walk a band of columns, the Y forms a band of rows (copy_machine_line.h).
+template <WipeAxis axis, class Writer>
+inline void walkBand(const RECT* bounds, int bandIndex, const mijnargumenten& g, float progress,
+                     float (*wave)(float, float), Writer& writer) {
+    if (axis == WipeAxis::x)
+        line_walk::walkColumns(bounds, bandIndex, g, progress, wave, writer);
+    else
+        line_walk::walkRows(bounds, bandIndex, g, progress, wave, writer);
+}
+
+// The glow layer's pixels, run by run: black with the source alpha outside, the glow colour
+// on the line, the colour scaled by r in the ramps with the alpha raised towards 1.
+struct GlowWriter {
+    const float* source;
+    int32_t sourceStride;
+    float* layer;
+    int32_t layerStride;
+    float red, green, blue;
+    const float* in = nullptr;
+    float* out = nullptr;
+
+    void row(int y) {
+        in = pixelRow(source, sourceStride, y);
+        out = pixelRow(layer, layerStride, y);
+    }
+    void outside(int x0, int x1) {
+        const __m128 alphaOnly = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+        for (int x = x0; x < x1; ++x) _mm_storeu_ps(out + 4 * x, _mm_and_ps(_mm_loadu_ps(in + 4 * x), alphaOnly));
+    }
+    void line(int x0, int x1) { fillPixels(_mm_setr_ps(blue, green, red, 1.0f), out + 4 * x0, x1 - x0); }
+    void ramp(int x0, int count, const float* r) {
+        const __m128 colour = _mm_setr_ps(blue, green, red, 0.0f);
+        for (int i = 0; i < count; ++i) {
+            const float a = in[4 * (x0 + i) + channelA];
+            const float alpha = a < 1.0f ? r[i] * (1.0f - a) + a : 1.0f;
+            _mm_storeu_ps(out + 4 * (x0 + i), alphaLane(_mm_mul_ps(colour, _mm_set1_ps(r[i])), _mm_set1_ps(alpha)));
+        }
+    }
+};
+
+// The burn's pixels, run by run: the source outside, white on the line, and in the ramps the
+// colour lifted by 1 / (1 - r/2) and mixed towards white by k = sin(3pi/2 + r pi/2) + 1.
+struct BurnWriter {
+    const float* source;
+    int32_t sourceStride;
+    float* destination;
+    int32_t destinationStride;
+    const float* in = nullptr;
+    float* out = nullptr;
+
+    void row(int y) {
+        in = pixelRow(source, sourceStride, y);
+        out = pixelRow(destination, destinationStride, y);
+    }
+    void outside(int x0, int x1) { copyPixels(in + 4 * x0, out + 4 * x0, x1 - x0); }
+    void line(int x0, int x1) { fillPixels(_mm_set1_ps(1.0f), out + 4 * x0, x1 - x0); }
+    void ramp(int x0, int count, const float* r) {
+        float k[line_walk::rampBatch];
+        for (int i = 0; i < count; ++i) k[i] = threeHalfPi + r[i] * halfPi;
+        sineFloats(k, k, count);
+        for (int i = 0; i < count; ++i) k[i] += 1.0f;
+        const __m128 one = _mm_set1_ps(1.0f);
+        for (int i = 0; i < count; ++i) {
+            float* o = out + 4 * (x0 + i);
+            if (r[i] == 1.0f) {
+                _mm_storeu_ps(o, one);
+                continue;
+            }
+            // Every lane as the colour channels are done, then the alpha lane as alpha is.
+            const __m128 p = _mm_loadu_ps(in + 4 * (x0 + i)), kk = _mm_set1_ps(k[i]);
+            const __m128 lifted = _mm_div_ps(p, _mm_set1_ps(1.0f - 0.5f * r[i]));
+            const __m128 colour = pick(_mm_cmpgt_ps(lifted, one), one,
+                                       _mm_add_ps(_mm_mul_ps(lifted, _mm_set1_ps(1.0f - k[i])), kk));
+            const __m128 alpha = pick(_mm_cmpge_ps(p, one), one, _mm_add_ps(_mm_mul_ps(kk, _mm_sub_ps(one, p)), p));
+            _mm_storeu_ps(o, alphaLane(colour, alpha));
+        }
+    }
 };
 
 }  // namespace wipe_detail
@@ -107,11 +165,19 @@ template <WipeAxis axis>
 void hardWipeBand(const float* first, int32_t firstStride, const float* second,
                   int32_t secondStride, float* destination, int32_t destinationStride,
                   const RECT* bounds, int32_t bandIndex, const mijnargumenten* geometry) {
-    const int32_t P = linePosition(Axes<axis>::travel(bounds), *geometry, geometry->progress);
-    forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int) {
-        const float* in = u < P ? pixelRow(second, secondStride, y) : pixelRow(first, firstStride, y);
-        std::copy(in + 4 * x, in + 4 * x + 4, pixelRow(destination, destinationStride, y) + 4 * x);
-    });
+    const int width = std::max<int>(bounds->right, 0), height = std::max<int>(bounds->bottom, 0);
+    const int32_t P = linePosition(axis == WipeAxis::x ? bounds->right : bounds->bottom, *geometry,
+                                   geometry->progress);
+    // Pixels with u < P come from `second`: along x the columns left of P, along y whole rows.
+    const BandRange rows = axis == WipeAxis::y ? bandRange(height, bandIndex) : BandRange{0, height};
+    const BandRange cols = axis == WipeAxis::x ? bandRange(width, bandIndex) : BandRange{0, width};
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const int split = axis == WipeAxis::x ? std::min<int32_t>(std::max<int32_t>(P, cols.begin), cols.end)
+                                              : (y < P ? cols.end : cols.begin);
+        float* out = pixelRow(destination, destinationStride, y);
+        copyPixels(pixelRow(second, secondStride, y) + 4 * cols.begin, out + 4 * cols.begin, split - cols.begin);
+        copyPixels(pixelRow(first, firstStride, y) + 4 * split, out + 4 * split, cols.end - split);
+    }
 }
 
 template <WipeAxis axis>
@@ -119,59 +185,16 @@ void glowLayerBand(const float* source, int32_t sourceStride, float* layer, int3
                    const RECT* bounds, int32_t bandIndex, const mijnargumenten* geometry,
                    float progress, int32_t glowColor) {
     const ColorChannels c = colorChannels(glowColor);
-    const float red = c.r, green = c.g, blue = c.b;
-    const int32_t P = linePosition(Axes<axis>::travel(bounds), *geometry, progress);
-    const WaveTable<glowWave> wave(Axes<axis>::across(bounds));
-    forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {
-        const float* in = pixelRow(source, sourceStride, y) + 4 * x;
-        float* out = pixelRow(layer, layerStride, y) + 4 * x;
-        const float a = in[channelA];
-        const LineHit hit = lineHit(u, P, *geometry, wave(v));
-        switch (hit.kind) {
-        case LineHit::ramp:
-            out[channelB] = blue * hit.r;
-            out[channelG] = green * hit.r;
-            out[channelR] = red * hit.r;
-            out[channelA] = a < 1.0f ? hit.r * (1.0f - a) + a : 1.0f;
-            break;
-        case LineHit::line:
-            out[channelB] = blue;
-            out[channelG] = green;
-            out[channelR] = red;
-            out[channelA] = 1.0f;
-            break;
-        case LineHit::outside:
-            out[channelB] = out[channelG] = out[channelR] = 0.0f;
-            out[channelA] = a;
-            break;
-        }
-    });
+    GlowWriter writer{source, sourceStride, layer, layerStride, c.r, c.g, c.b};
+    walkBand<axis>(bounds, bandIndex, *geometry, progress, glowWave, writer);
 }
 
 template <WipeAxis axis>
 void burnLineBand(const float* source, int32_t sourceStride, float* destination,
                   int32_t destinationStride, const RECT* bounds, int32_t bandIndex,
                   const mijnargumenten* geometry, float progress) {
-    const int32_t P = linePosition(Axes<axis>::travel(bounds), *geometry, progress);
-    const WaveTable<burnWave> wave(Axes<axis>::across(bounds));
-    forEachBandPixel<axis>(bounds, bandIndex, [&](int x, int y, int u, int v) {
-        const float* in = pixelRow(source, sourceStride, y) + 4 * x;
-        float* out = pixelRow(destination, destinationStride, y) + 4 * x;
-        const LineHit hit = lineHit(u, P, *geometry, wave(v));
-        if (hit.kind == LineHit::outside) {
-            std::copy(in, in + 4, out);
-        } else if (hit.kind == LineHit::line || hit.r == 1.0f) {
-            std::fill(out, out + 4, 1.0f);
-        } else {
-            const float k = std::sin(threeHalfPi + hit.r * halfPi) + 1.0f;
-            for (int c = channelB; c <= channelR; ++c) {
-                const float lifted = in[c] / (1.0f - 0.5f * hit.r);
-                out[c] = lifted > 1.0f ? 1.0f : lifted * (1.0f - k) + k;
-            }
-            const float a = in[channelA];
-            out[channelA] = a >= 1.0f ? 1.0f : k * (1.0f - a) + a;
-        }
-    });
+    BurnWriter writer{source, sourceStride, destination, destinationStride};
+    walkBand<axis>(bounds, bandIndex, *geometry, progress, burnWave, writer);
 }
 
 template void hardWipeBand<WipeAxis::x>(const float*, int32_t, const float*, int32_t, float*,
@@ -212,13 +235,59 @@ void blendOneThreadPixel(int32_t mode, float amount, const float* layer, const f
     out[channelA] = base[channelA];
 }
 
+namespace {
+
+// The blend's rows, a whole pixel a register: `colour` gives B, G, R from the layer and base
+// pixels (its alpha lane is dropped), the alpha is the base's.
+template <class Colour>
+void blendRows(const float* layer, int32_t layerStride, const float* base, int32_t baseStride,
+               float* destination, int32_t destinationStride, int width, BandRange rows, Colour colour) {
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const float* l = pixelRow(layer, layerStride, y);
+        const float* b = pixelRow(base, baseStride, y);
+        float* o = pixelRow(destination, destinationStride, y);
+        for (int x = 0; x < width; ++x) {
+            const __m128 lp = _mm_loadu_ps(l + 4 * x), bp = _mm_loadu_ps(b + 4 * x);
+            _mm_storeu_ps(o + 4 * x, alphaLane(colour(lp, bp), bp));
+        }
+    }
+}
+
+}  // namespace
+
 void blendOneThreadBand(const float* layer, int32_t layerStride, const float* base,
                         int32_t baseStride, float* destination, int32_t destinationStride,
                         const RECT* bounds, int32_t bandIndex, OneThreadBlend blend) {
-    forEachPixelPair(layer, layerStride, base, baseStride, destination, destinationStride,
-                     bounds->right, bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
-                         blendOneThreadPixel(blend.mode, blend.amount, l, b, o);
-                     });
+    const int width = bounds->right;
+    const BandRange rows = bandRange(bounds->bottom, bandIndex);
+    const __m128 amount = _mm_set1_ps(blend.amount), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+    auto run = [&](auto colour) {
+        blendRows(layer, layerStride, base, baseStride, destination, destinationStride, width, rows, colour);
+    };
+    // Each as blendOneThreadPixel has it; min and max take their second operand where the
+    // comparison fails, as the conditional expressions there do.
+    switch (blend.mode) {
+    case 0:  // min(a + b, 1)
+        return run([&](__m128 l, __m128 b) { return _mm_min_ps(one, _mm_add_ps(_mm_mul_ps(l, amount), b)); });
+    case 1:  // max(b - a, 0)
+        return run([&](__m128 l, __m128 b) { return _mm_max_ps(zero, _mm_sub_ps(b, _mm_mul_ps(l, amount))); });
+    case 2:
+        return run([&](__m128 l, __m128 b) { return _mm_max_ps(_mm_mul_ps(l, amount), b); });
+    case 3:
+        return run([&](__m128 l, __m128 b) { return _mm_min_ps(_mm_mul_ps(l, amount), b); });
+    case 4:  // screen
+        return run([&](__m128 l, __m128 b) {
+            return _mm_sub_ps(one, _mm_mul_ps(_mm_sub_ps(one, _mm_mul_ps(l, amount)), _mm_sub_ps(one, b)));
+        });
+    case 5:
+    case 6:
+        return run([&](__m128 l, __m128 b) { return _mm_mul_ps(l, b); });
+    default:
+        forEachPixelPair(layer, layerStride, base, baseStride, destination, destinationStride, width,
+                         bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
+                             blendOneThreadPixel(blend.mode, blend.amount, l, b, o);
+                         });
+    }
 }
 
 }  // namespace copy_machine

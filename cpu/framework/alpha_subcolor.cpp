@@ -3,6 +3,7 @@
 #include "band_operations.h"
 #include "color_channels.h"
 #include "float_frame.h"
+#include "pixel_vectors.h"
 
 namespace cpufx {
 
@@ -12,22 +13,14 @@ void alphaSubcolorBand(const float* source, int sourceStride, float* destination
     const ColorChannels c = colorChannels(color);
     const float red = c.r, green = c.g, blue = c.b;
     (void)rowFloats;  // rows are reached through their strides, which already skip the padding
-    forEachPixel(source, sourceStride, destination, destinationStride, width, height, bandIndex,
-                 [=](const float* in, float* out) {
-                     if (in[channelA] == 0.0f) {
-                         out[channelB] = blue;
-                         out[channelG] = green;
-                         out[channelR] = red;
-                         out[channelA] = 0.0f;
-                     } else {
-                         const float b = in[channelB], g = in[channelG], r = in[channelR],
-                                     a = in[channelA];
-                         out[channelB] = b;
-                         out[channelG] = g;
-                         out[channelR] = r;
-                         out[channelA] = a;
-                     }
-                 });
+    // The colour with alpha +0, taken wherever the pixel's alpha compares equal to 0.
+    const __m128 fill = _mm_setr_ps(blue, green, red, 0.0f);
+    forEachPixelVector(source, sourceStride, destination, destinationStride, width, height,
+                       bandIndex, [=](__m128 p) {
+                           const __m128 alpha = pixelvec::broadcast<channelA>(p);
+                           const __m128 clear = _mm_cmpeq_ps(alpha, _mm_setzero_ps());
+                           return pixelvec::select(clear, fill, p);
+                       });
 }
 
 bool alphaSubcolor(EffectRecord** record, PPixHand source, PPixHand destination,

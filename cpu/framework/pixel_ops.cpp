@@ -2,6 +2,7 @@
 
 #include "band_operations.h"
 #include "float_frame.h"
+#include "pixel_vectors.h"
 
 #include <cmath>
 
@@ -12,54 +13,87 @@ float thresholdFill(float threshold, int mode) {
                      : 0.0f;
 }
 
+// The workers keep the one-pixel form of each operation for the last width % 4 pixels of a
+// row where they work four pixels at a time (pixel_vectors.h).
+
 void lumaThresholdBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                        int height, int bandIndex, float threshold, int mode) {
+    using namespace pixelvec;
     const float below = thresholdFill(threshold, mode);
-    forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
-                 [=](const float* in, float* out) {
-                     const float v = lumaOf(in) > threshold ? 1.0f : below;
-                     const float a = in[channelA];
-                     out[channelB] = v;
-                     out[channelG] = v;
-                     out[channelR] = v;
-                     out[channelA] = a;
-                 });
+    const __m128 limit = _mm_set1_ps(threshold), white = _mm_set1_ps(1.0f),
+                 fill = _mm_set1_ps(below);
+    withLuma([=](auto luma) {
+        forEachPixelQuad(
+            src, srcStride, dst, dstStride, width, height, bandIndex,
+            [=](const Quad& q) {
+                const QuadChannels c = byChannel(q);
+                return greys(select(_mm_cmpgt_ps(luma(c), limit), white, fill), c.a);
+            },
+            [=](const float* in, float* out) {
+                const float v = lumaOf(in) > threshold ? 1.0f : below;
+                const float a = in[channelA];
+                out[channelB] = v;
+                out[channelG] = v;
+                out[channelR] = v;
+                out[channelA] = a;
+            });
+    });
 }
 
 void exposureGainBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                       int height, int bandIndex, float amount, int forceWhite) {
+    using namespace pixelvec;
     if (amount == 1.0f) {
-        forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
-                     [=](const float* in, float* out) {
-                         const bool black = in[channelB] == 0.0f && in[channelG] == 0.0f &&
-                                            in[channelR] == 0.0f;
-                         const float v = forceWhite == 1 || !black ? 1.0f : 0.0f;
-                         const float a = in[channelA];
-                         out[channelB] = v;
-                         out[channelG] = v;
-                         out[channelR] = v;
-                         out[channelA] = a;
-                     });
+        // A white matte in which only a pixel whose B, G and R all compare equal to 0 stays
+        // black (none does when forceWhite is 1).
+        const __m128 zero = _mm_setzero_ps(), white = _mm_set1_ps(1.0f);
+        const bool blackStays = forceWhite != 1;
+        forEachPixelQuad(
+            src, srcStride, dst, dstStride, width, height, bandIndex,
+            [=](const Quad& q) {
+                const QuadChannels c = byChannel(q);
+                const __m128 blueAndGreen = _mm_and_ps(_mm_cmpeq_ps(c.b, zero), _mm_cmpeq_ps(c.g, zero));
+                const __m128 black = _mm_and_ps(blueAndGreen, _mm_cmpeq_ps(c.r, zero));
+                return greys(blackStays ? _mm_andnot_ps(black, white) : white, c.a);
+            },
+            [=](const float* in, float* out) {
+                const bool black = in[channelB] == 0.0f && in[channelG] == 0.0f &&
+                                   in[channelR] == 0.0f;
+                const float v = forceWhite == 1 || !black ? 1.0f : 0.0f;
+                const float a = in[channelA];
+                out[channelB] = v;
+                out[channelG] = v;
+                out[channelR] = v;
+                out[channelA] = a;
+            });
         return;
     }
-    const float f = 1.0f - amount;
-    forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
-                 [=](const float* in, float* out) {
-                     for (int c = 0; c < 3; ++c) {
-                         const float v = in[c] / f;
-                         out[c] = v <= 1.0f ? v : 1.0f;
-                     }
-                     out[channelA] = in[channelA];
-                 });
+    const __m128 f = _mm_set1_ps(1.0f - amount), one = _mm_set1_ps(1.0f);
+    forEachPixelVector(src, srcStride, dst, dstStride, width, height, bandIndex, [=](__m128 p) {
+        return withAlphaOf(_mm_min_ps(_mm_div_ps(p, f), one), p);  // v <= 1 ? v : 1
+    });
 }
 
 void isFullyTransparentBand(const float* pixels, int stride, int width, int height,
                             int bandIndex, bool* result) {
     *result = true;
+    const __m128 zero = _mm_setzero_ps();
+    auto above = [=](__m128 p) { return _mm_cmpgt_ps(p, zero); };
     const BandRange rows = bandRange(height, bandIndex);
     for (int y = rows.begin; y < rows.end; ++y) {
         const float* row = pixelRow(pixels, stride, y);
-        for (int x = 0; x < width; ++x)
+        int x = 0;
+        // Four pixels a step: any alpha lane above 0 ends the search.
+        for (; x + 4 <= width; x += 4) {
+            const pixelvec::Quad q = pixelvec::loadQuad(row + 4 * x);
+            const __m128 any = _mm_or_ps(_mm_or_ps(above(q.p[0]), above(q.p[1])),
+                                         _mm_or_ps(above(q.p[2]), above(q.p[3])));
+            if (_mm_movemask_ps(any) & (1 << channelA)) {
+                *result = false;
+                return;
+            }
+        }
+        for (; x < width; ++x)
             if (row[4 * x + channelA] > 0.0f) {
                 *result = false;
                 return;
@@ -69,26 +103,34 @@ void isFullyTransparentBand(const float* pixels, int stride, int width, int heig
 
 void lumaTintBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                   int height, int bandIndex, myColor color) {
-    forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
-                 [=](const float* in, float* out) {
-                     const float l = lumaOf(in);
-                     const float a = in[channelA];
-                     out[channelR] = l * color.red;
-                     out[channelG] = l * color.green;
-                     out[channelB] = l * color.blue;
-                     out[channelA] = a * color.alpha;
-                 });
+    using namespace pixelvec;
+    const __m128 blue = _mm_set1_ps(color.blue), green = _mm_set1_ps(color.green),
+                 red = _mm_set1_ps(color.red), alpha = _mm_set1_ps(color.alpha);
+    withLuma([=](auto luma) {
+        forEachPixelQuad(
+            src, srcStride, dst, dstStride, width, height, bandIndex,
+            [=](const Quad& q) {
+                const QuadChannels c = byChannel(q);
+                const __m128 l = luma(c);
+                return byPixel({_mm_mul_ps(l, blue), _mm_mul_ps(l, green), _mm_mul_ps(l, red),
+                                _mm_mul_ps(c.a, alpha)});
+            },
+            [=](const float* in, float* out) {
+                const float l = lumaOf(in);
+                const float a = in[channelA];
+                out[channelR] = l * color.red;
+                out[channelG] = l * color.green;
+                out[channelB] = l * color.blue;
+                out[channelA] = a * color.alpha;
+            });
+    });
 }
 
 void multiplyTintBand(const float* src, int srcStride, float* dst, int dstStride, int width,
                       int height, int bandIndex, myColor color) {
-    forEachPixel(src, srcStride, dst, dstStride, width, height, bandIndex,
-                 [=](const float* in, float* out) {
-                     out[channelB] = in[channelB] * color.blue;
-                     out[channelG] = in[channelG] * color.green;
-                     out[channelR] = in[channelR] * color.red;
-                     out[channelA] = in[channelA] * color.alpha;
-                 });
+    const __m128 factors = _mm_setr_ps(color.blue, color.green, color.red, color.alpha);
+    forEachPixelVector(src, srcStride, dst, dstStride, width, height, bandIndex,
+                       [=](__m128 p) { return _mm_mul_ps(p, factors); });
 }
 
 

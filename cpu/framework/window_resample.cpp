@@ -3,6 +3,10 @@
 #include "float_frame.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include <emmintrin.h>
 
 namespace cpufx {
 
@@ -37,6 +41,12 @@ inline int sampleAt(int start, int k, int length) {
     return s < length ? s : length - 1;
 }
 
+// The pixel whose B is the float at b, G the one at g, R at r and A at a.
+inline __m128 pixelFrom(const float* b, const float* g, const float* r, const float* a) {
+    return _mm_movelh_ps(_mm_unpacklo_ps(_mm_load_ss(b), _mm_load_ss(g)),
+                         _mm_unpacklo_ps(_mm_load_ss(r), _mm_load_ss(a)));
+}
+
 }  // namespace
 
 void windowResampleBand(const float* source, int sourceStride, float* destination,
@@ -56,28 +66,51 @@ void windowResampleBand(const float* source, int sourceStride, float* destinatio
             const float* a = pixelRow(source, sourceStride,
                                       starts.alphaInPlace ? y : sampleAt(starts.alpha, s.k, height));
             float* out = pixelRow(destination, destinationStride, y);
-            for (int x = columns.begin; x < columns.end; ++x) {
-                const ptrdiff_t p = 4 * ptrdiff_t(x);
-                out[p + channelB] = b[p + channelB];
-                out[p + channelG] = g[p + channelG];
-                out[p + channelR] = r[p + channelR];
-                out[p + channelA] = a[p + channelA];
+            const ptrdiff_t from = 4 * ptrdiff_t(columns.begin), to = 4 * ptrdiff_t(columns.end);
+            if (b == g && g == r && r == a) {
+                // One source row for all four channels: a straight copy of the band's stretch.
+                std::memcpy(out + from, b + from, size_t(to - from) * sizeof(float));
+                continue;
             }
+            for (ptrdiff_t p = from; p < to; p += 4)
+                _mm_storeu_ps(out + p, pixelFrom(b + p + channelB, g + p + channelG,
+                                                 r + p + channelR, a + p + channelA));
         }
         return;
     }
     const BandRange rows = bandRange(height, bandIndex);
-    for (int y = rows.begin; y < rows.end; ++y) {
-        const float* in = pixelRow(source, sourceStride, y);
-        float* out = pixelRow(destination, destinationStride, y);
-        Stepper s{step};
-        for (int i = 0; i < width; ++i, s.next()) {
-            float* o = out + 4 * ptrdiff_t(i);
-            o[channelB] = in[4 * ptrdiff_t(sampleAt(starts.blue, s.k, width)) + channelB];
-            o[channelG] = in[4 * ptrdiff_t(sampleAt(starts.green, s.k, width)) + channelG];
-            o[channelR] = in[4 * ptrdiff_t(sampleAt(starts.red, s.k, width)) + channelR];
-            o[channelA] = in[4 * ptrdiff_t(starts.alphaInPlace ? i : sampleAt(starts.alpha, s.k, width)) +
-                             channelA];
+    if (rows.begin == rows.end) return;
+    // Every row steps through the same samples. So, a stretch of columns at a time, the band
+    // works out once where each output float comes from, and then only copies, row by row.
+    const bool oneSample = !starts.alphaInPlace && starts.blue == starts.green &&
+                           starts.green == starts.red && starts.red == starts.alpha;
+    enum { stretch = 4096 };
+    int32_t from[4 * stretch];  // float offsets into the source row
+    Stepper s{step};
+    for (int begin = 0; begin < width; begin += stretch) {
+        const int count = width - begin < stretch ? width - begin : stretch;
+        for (int j = 0; j < count; ++j, s.next()) {
+            const int i = begin + j;
+            int32_t* f = from + 4 * j;
+            f[channelB] = 4 * sampleAt(starts.blue, s.k, width) + channelB;
+            f[channelG] = 4 * sampleAt(starts.green, s.k, width) + channelG;
+            f[channelR] = 4 * sampleAt(starts.red, s.k, width) + channelR;
+            const int alpha = starts.alphaInPlace ? i : sampleAt(starts.alpha, s.k, width);
+            f[channelA] = 4 * alpha + channelA;
+        }
+        for (int y = rows.begin; y < rows.end; ++y) {
+            const float* in = pixelRow(source, sourceStride, y);
+            float* out = pixelRow(destination, destinationStride, y) + 4 * ptrdiff_t(begin);
+            if (oneSample) {
+                for (int j = 0; j < count; ++j)
+                    _mm_storeu_ps(out + 4 * j, _mm_loadu_ps(in + from[4 * j]));
+                continue;
+            }
+            for (int j = 0; j < count; ++j) {
+                const int32_t* f = from + 4 * j;
+                _mm_storeu_ps(out + 4 * j, pixelFrom(in + f[channelB], in + f[channelG],
+                                                     in + f[channelR], in + f[channelA]));
+            }
         }
     }
 }

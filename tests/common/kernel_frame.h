@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -11,6 +13,18 @@ namespace kerneltest {
 
 inline const float notANumber = std::numeric_limits<float>::quiet_NaN();
 inline const float infinity = std::numeric_limits<float>::infinity();
+
+// A float's bits and back, for comparing results bit for bit (not-a-number and -0 included).
+inline uint32_t bitsOf(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+inline float floatOf(uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
 
 // A float frame held in a vector: `width` pixels a row, rows `stride` floats apart.
 struct Frame {

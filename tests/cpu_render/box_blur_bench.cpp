@@ -10,6 +10,7 @@
 //     tools/wine-run.sh build/main/bin/box_blur_bench.exe [rounds]
 //     wine_env_stop
 #include "bench_clock.h"
+#include "bench_threads.h"
 #include "box_blur.h"
 #include "plain_box_passes.h"
 
@@ -31,76 +32,6 @@ using subhost::nowMs;
 
 namespace {
 
-// Four threads started once, each running band 0..3 of a job and waiting for the next:
-// the time of a job is its work alone, without the starting of threads.
-class FourThreads {
-public:
-    FourThreads() {
-        InitializeCriticalSection(&lock_);
-        InitializeConditionVariable(&changed_);
-        for (int b = 0; b < 4; ++b) {
-            starts_[b] = {this, b};
-            threads_[b] = CreateThread(nullptr, 0, run, &starts_[b], 0, nullptr);
-        }
-    }
-    ~FourThreads() {
-        EnterCriticalSection(&lock_);
-        quit_ = true;
-        ++generation_;
-        WakeAllConditionVariable(&changed_);
-        LeaveCriticalSection(&lock_);
-        WaitForMultipleObjects(4, threads_, TRUE, INFINITE);
-        for (HANDLE t : threads_) CloseHandle(t);
-        DeleteCriticalSection(&lock_);
-    }
-    // Runs the four bands of a job and gives the milliseconds each band took on its thread.
-    std::array<double, 4> time(const std::function<void(int)>& job) {
-        EnterCriticalSection(&lock_);
-        job_ = &job;
-        done_ = 0;
-        ++generation_;
-        WakeAllConditionVariable(&changed_);
-        while (done_ < 4) SleepConditionVariableCS(&changed_, &lock_, INFINITE);
-        LeaveCriticalSection(&lock_);
-        return bandMs_;
-    }
-
-private:
-    struct Start {
-        FourThreads* pool;
-        int band;
-    };
-    static DWORD WINAPI run(void* p) {
-        Start* s = static_cast<Start*>(p);
-        FourThreads& pool = *s->pool;
-        int seen = 0;
-        for (;;) {
-            EnterCriticalSection(&pool.lock_);
-            while (pool.generation_ == seen)
-                SleepConditionVariableCS(&pool.changed_, &pool.lock_, INFINITE);
-            seen = pool.generation_;
-            const bool quit = pool.quit_;
-            const std::function<void(int)>* job = pool.job_;
-            LeaveCriticalSection(&pool.lock_);
-            if (quit) return 0;
-            const double start = nowMs();
-            (*job)(s->band);
-            pool.bandMs_[s->band] = nowMs() - start;
-            EnterCriticalSection(&pool.lock_);
-            if (++pool.done_ == 4) WakeAllConditionVariable(&pool.changed_);
-            LeaveCriticalSection(&pool.lock_);
-        }
-    }
-
-    CRITICAL_SECTION lock_;
-    CONDITION_VARIABLE changed_;
-    Start starts_[4];
-    HANDLE threads_[4];
-    const std::function<void(int)>* job_ = nullptr;
-    std::array<double, 4> bandMs_ = {};
-    int generation_ = 0, done_ = 0;
-    bool quit_ = false;
-};
 
 typedef void (*PassWorker)(const float*, int, float*, int, int, int, int, int, int);
 
@@ -170,12 +101,12 @@ int main(int argc, char** argv) {
         BandTimes floor;
         threads.time(stream);  // first touch of the destination
         for (int r = 0; r < rounds; ++r) {
-            floor.add(threads.time(stream));
+            floor.add(threads.time(stream).bandMs);
             for (Case& c : cases)
                 c.ms.add(threads.time([&](int band) {
                     c.worker(src, stride, dst, stride, 4 * s.width, s.width, s.height, band,
                              c.length);
-                }));
+                }).bandMs);
         }
         const double floorMin = floor.min(), floorMedian = floor.median();
         std::printf("\n%dx%d  floor: min %.2f ms, median %.2f ms\n", s.width, s.height, floorMin,

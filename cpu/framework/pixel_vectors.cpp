@@ -1,0 +1,7 @@
+#include "pixel_vectors.h"
+
+namespace cpufx {
+
+bool pixelvec::wideLumaAllowed = true;
+
+}  // namespace cpufx
