@@ -14,6 +14,7 @@
 // is the fastest of the rounds. Blur to Color's mix is timed against itself: the compiler's
 // own loop is at the floor. The zooms of Chaos and Stretch are the framework's window
 // resample with the transitions' own window starts, timed here for their share.
+#include "bench_threads.h"
 #include "blend.h"
 #include "blur_to_color_kernels.h"
 #include "burn_alpha_kernels.h"
@@ -22,8 +23,6 @@
 #include "float_frame.h"
 #include "plain_transition_kernels.h"
 #include "stretch_kernels.h"
-
-#include <windows.h>
 
 #include <emmintrin.h>
 
@@ -39,91 +38,16 @@ using namespace cpufx;
 
 namespace {
 
-double nowMs() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return double(t.QuadPart) * 1000.0 / double(f.QuadPart);
-}
-
 typedef std::function<void(int band)> BandJob;
 
-// Four threads that stay up and run one job at a time, each its own band of it.
-class FourThreads {
-public:
-    FourThreads() {
-        InitializeCriticalSection(&lock_);
-        InitializeConditionVariable(&wake_);
-        InitializeConditionVariable(&done_);
-        for (int b = 0; b < 4; ++b) {
-            starts_[b] = {this, b};
-            threads_[b] = CreateThread(nullptr, 0, run, &starts_[b], 0, nullptr);
-        }
-    }
-    ~FourThreads() {
-        EnterCriticalSection(&lock_);
-        quit_ = true;
-        WakeAllConditionVariable(&wake_);
-        LeaveCriticalSection(&lock_);
-        WaitForMultipleObjects(4, threads_, TRUE, INFINITE);
-        for (HANDLE t : threads_) CloseHandle(t);
-        DeleteCriticalSection(&lock_);
-    }
-    // Runs job(0..3) on the four threads, or all four one after the other on the calling
-    // thread when `oneThread`; milliseconds from the start until the last band is done.
-    double time(const BandJob& job, bool oneThread) {
-        if (oneThread) {
-            const double start = nowMs();
-            for (int b = 0; b < 4; ++b) job(b);
-            return nowMs() - start;
-        }
-        EnterCriticalSection(&lock_);
-        job_ = &job;
-        remaining_ = 4;
-        const double start = nowMs();
-        ++generation_;
-        WakeAllConditionVariable(&wake_);
-        while (remaining_ > 0) SleepConditionVariableCS(&done_, &lock_, INFINITE);
-        const double ms = nowMs() - start;
-        LeaveCriticalSection(&lock_);
-        return ms;
-    }
-
-private:
-    struct Start {
-        FourThreads* pool;
-        int band;
-    };
-    static DWORD WINAPI run(void* p) {
-        Start* s = static_cast<Start*>(p);
-        FourThreads& pool = *s->pool;
-        int seen = 0;
-        for (;;) {
-            EnterCriticalSection(&pool.lock_);
-            while (pool.generation_ == seen && !pool.quit_)
-                SleepConditionVariableCS(&pool.wake_, &pool.lock_, INFINITE);
-            if (pool.quit_) {
-                LeaveCriticalSection(&pool.lock_);
-                return 0;
-            }
-            seen = pool.generation_;
-            const BandJob* job = pool.job_;
-            LeaveCriticalSection(&pool.lock_);
-            (*job)(s->band);
-            EnterCriticalSection(&pool.lock_);
-            if (--pool.remaining_ == 0) WakeConditionVariable(&pool.done_);
-            LeaveCriticalSection(&pool.lock_);
-        }
-    }
-
-    CRITICAL_SECTION lock_;
-    CONDITION_VARIABLE wake_, done_;
-    Start starts_[4];
-    HANDLE threads_[4];
-    const BandJob* job_ = nullptr;
-    int generation_ = 0, remaining_ = 0;
-    bool quit_ = false;
-};
+// A job's milliseconds on the four waiting threads, or with its bands one after the other on
+// the calling thread when `oneThread`.
+double timeJob(FourThreads& pool, const BandJob& job, bool oneThread) {
+    if (!oneThread) return pool.time(job).wholeMs;
+    const double start = subhost::nowMs();
+    for (int b = 0; b < 4; ++b) job(b);
+    return subhost::nowMs() - start;
+}
 
 // A float frame without padding.
 struct FloatFrame {
@@ -283,7 +207,7 @@ int main(int argc, char** argv) {
             fastMs(list.size(), 1e300);
         auto timeRun = [&](const Case& c, const BandJob& job) {
             if (c.restore) frames.out.px = frames.pristine.px;
-            return pool.time(job, oneThread);
+            return timeJob(pool, job, oneThread);
         };
         for (int r = 0; r <= rounds; ++r)  // round 0 warms up: pages touched, code loaded
             for (size_t i = 0; i < list.size(); ++i) {
