@@ -10,7 +10,7 @@
 //     tools/wine-run.sh build/main/bin/box_blur_bench.exe [rounds]
 //     wine_env_stop
 #include "bench_clock.h"
-#include "bench_threads.h"
+#include "cpu_bench.h"
 #include "box_blur.h"
 #include "plain_box_passes.h"
 

@@ -19,7 +19,7 @@
 #include "alpha_subcolor.h"
 #include "band_launcher.h"
 #include "bench_clock.h"
-#include "bench_threads.h"
+#include "cpu_bench.h"
 #include "blend.h"
 #include "convert.h"
 #include "cross_dissolve.h"
@@ -51,52 +51,6 @@ namespace {
 
 typedef std::function<void(int band)> BandJob;
 
-// Milliseconds of a job: its four bands on the four threads, or one after the other on the
-// calling thread when `threads` is 1.
-double timeJob(FourThreads& pool, const BandJob& job, int threads) {
-    if (threads == 1) {
-        const double start = nowMs();
-        for (int b = 0; b < 4; ++b) job(b);
-        return nowMs() - start;
-    }
-    return pool.time(job).wholeMs;
-}
-
-// A float frame without padding, and an 8-bit one.
-struct FloatFrame {
-    int width, height, stride;
-    std::vector<float> px;
-    FloatFrame(int w, int h) : width(w), height(h), stride(4 * w), px(size_t(w) * h * 4) {}
-    float* data() { return px.data(); }
-};
-
-// A picture rather than noise, so that branches see what a clip gives them: smooth colour
-// ramps with a little grain, and a transparent block (alpha 0) where `transparentBlock` says.
-void paint(FloatFrame& f, unsigned seed, bool transparentBlock) {
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<float> grain(-0.02f, 0.02f);
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x) {
-            float* p = &f.px[(size_t(y) * f.width + x) * 4];
-            const float u = float(x) / float(f.width), v = float(y) / float(f.height);
-            p[channelB] = std::min(1.0f, std::max(0.0f, u + grain(gen)));
-            p[channelG] = std::min(1.0f, std::max(0.0f, v + grain(gen)));
-            p[channelR] = std::min(1.0f, std::max(0.0f, 1.0f - u * v + grain(gen)));
-            const bool clear = transparentBlock && x > f.width / 3 && x < f.width / 2 &&
-                               y > f.height / 4 && y < f.height * 3 / 4;
-            p[channelA] = clear ? 0.0f : 1.0f;
-        }
-}
-
-// The floors: the same bytes moved with one multiply or add a float.
-void streamOne(const float* in, float* out, size_t from, size_t to) {
-    const __m128 half = _mm_set1_ps(0.5f);
-    for (size_t i = from; i < to; i += 4) _mm_storeu_ps(out + i, _mm_mul_ps(_mm_loadu_ps(in + i), half));
-}
-void streamTwo(const float* a, const float* b, float* out, size_t from, size_t to) {
-    for (size_t i = from; i < to; i += 4)
-        _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
-}
 float streamRead(const float* in, size_t from, size_t to) {
     __m128 s = _mm_setzero_ps();
     for (size_t i = from; i < to; i += 4) s = _mm_add_ps(s, _mm_loadu_ps(in + i));
@@ -146,8 +100,10 @@ struct Frames {
     Frames(int w, int h)
         : width(w), height(h), a(w, h), b(w, h), out(w, h), pristine(w, h),
           bytes(size_t(w) * h), empty(w, h), bounds{0, 0, w, h} {
-        paint(a, 1, true);
-        paint(b, 2, false);
+        paint(a, 1, [&](int x, int y) {  // a transparent block
+            return x > a.width / 3 && x < a.width / 2 && y > a.height / 4 && y < a.height * 3 / 4 ? 0.0f : 1.0f;
+        });
+        paint(b, 2, [](int, int) { return 1.0f; });
         pristine.px = a.px;
         std::fill(out.px.begin(), out.px.end(), 0.5f);
         for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
@@ -282,7 +238,7 @@ void runTable(FourThreads& pool, const Table& t, int rounds, const std::string& 
     std::vector<double> floor(n, 1e300), rowFloor(n, 1e300), plainMs(n, 1e300), fastMs(n, 1e300);
     auto timeRun = [&](const Case& c, const BandJob& job) {
         if (c.restore) c.restore(0);
-        return timeJob(pool, job, t.alone ? 1 : c.threads);
+        return timeJob(pool, job, t.alone || c.threads == 1);
     };
     for (int r = 0; r <= rounds; ++r)  // round 0 warms up: pages touched, code loaded
         for (size_t i = 0; i < n; ++i) {

@@ -14,7 +14,7 @@
 // is the fastest of the rounds. Blur to Color's mix is timed against itself: the compiler's
 // own loop is at the floor. The zooms of Chaos and Stretch are the framework's window
 // resample with the transitions' own window starts, timed here for their share.
-#include "bench_threads.h"
+#include "cpu_bench.h"
 #include "blend.h"
 #include "blur_to_color_kernels.h"
 #include "burn_alpha_kernels.h"
@@ -40,47 +40,10 @@ namespace {
 
 typedef std::function<void(int band)> BandJob;
 
-// A job's milliseconds on the four waiting threads, or with its bands one after the other on
-// the calling thread when `oneThread`.
-double timeJob(FourThreads& pool, const BandJob& job, bool oneThread) {
-    if (!oneThread) return pool.time(job).wholeMs;
-    const double start = subhost::nowMs();
-    for (int b = 0; b < 4; ++b) job(b);
-    return subhost::nowMs() - start;
-}
-
-// A float frame without padding.
-struct FloatFrame {
-    int width, height, stride;
-    std::vector<float> px;
-    FloatFrame(int w, int h) : width(w), height(h), stride(4 * w), px(size_t(w) * h * 4) {}
-    float* data() { return px.data(); }
-};
-
-// A picture rather than noise, so that branches see what a clip gives them: smooth colour
-// ramps with a little grain, alpha falling off towards the bottom.
-void paint(FloatFrame& f, unsigned seed) {
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<float> grain(-0.02f, 0.02f);
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x) {
-            float* p = &f.px[(size_t(y) * f.width + x) * 4];
-            const float u = float(x) / float(f.width), v = float(y) / float(f.height);
-            p[channelB] = std::min(1.0f, std::max(0.0f, u + grain(gen)));
-            p[channelG] = std::min(1.0f, std::max(0.0f, v + grain(gen)));
-            p[channelR] = std::min(1.0f, std::max(0.0f, 1.0f - u * v + grain(gen)));
-            p[channelA] = v < 0.75f ? 1.0f : 4.0f * (1.0f - v);
-        }
-}
-
-// The floors: the same bytes moved with one multiply or add a float.
-void streamOne(const float* in, float* out, size_t from, size_t to) {
-    const __m128 half = _mm_set1_ps(0.5f);
-    for (size_t i = from; i < to; i += 4) _mm_storeu_ps(out + i, _mm_mul_ps(_mm_loadu_ps(in + i), half));
-}
-void streamTwo(const float* a, const float* b, float* out, size_t from, size_t to) {
-    for (size_t i = from; i < to; i += 4)
-        _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+// Alpha falling off towards the bottom of a painted frame.
+float fallingAlpha(int, int y, int height) {
+    const float v = float(y) / float(height);
+    return v < 0.75f ? 1.0f : 4.0f * (1.0f - v);
 }
 
 // What a worker reads and writes: one frame into another, one frame into itself, two frames
@@ -101,8 +64,8 @@ struct Frames {
     RECT bounds;
     Frames(int w, int h)
         : width(w), height(h), a(w, h), b(w, h), out(w, h), pristine(w, h), bounds{0, 0, w, h} {
-        paint(a, 1);
-        paint(b, 2);
+        paint(a, 1, [&](int x, int y) { return fallingAlpha(x, y, a.height); });
+        paint(b, 2, [&](int x, int y) { return fallingAlpha(x, y, b.height); });
         pristine.px = b.px;
         out.px = b.px;
     }

@@ -1,14 +1,20 @@
-// The CPU framework benchmarks' four threads, started once, each running band 0..3 of a job
-// and then waiting for the next, so that the time of a job is its work alone, without the
-// starting of threads.
+// What the CPU kernel benchmarks share: four threads started once, each running band 0..3 of
+// a job and then waiting for the next, so that the time of a job is its work alone, without
+// the starting of threads; unpadded float frames painted as a clip; the streaming floors.
 #pragma once
 
 #include "bench_clock.h"
+#include "float_frame.h"
 
 #include <windows.h>
 
+#include <emmintrin.h>
+
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <random>
+#include <vector>
 
 class FourThreads {
 public:
@@ -90,3 +96,46 @@ private:
     int generation_ = 0, done_ = 0;
     bool quit_ = false;
 };
+
+// A job's milliseconds on the four threads, or on the calling thread alone (band after band)
+// when `oneThread`.
+inline double timeJob(FourThreads& pool, const std::function<void(int)>& job, bool oneThread) {
+    if (!oneThread) return pool.time(job).wholeMs;
+    const double start = subhost::nowMs();
+    for (int b = 0; b < 4; ++b) job(b);
+    return subhost::nowMs() - start;
+}
+
+// A float frame without padding.
+struct FloatFrame {
+    int width, height, stride;
+    std::vector<float> px;
+    FloatFrame(int w, int h) : width(w), height(h), stride(4 * w), px(size_t(w) * h * 4) {}
+    float* data() { return px.data(); }
+};
+
+// A picture rather than noise, so that branches see what a clip gives them: smooth colour
+// ramps with a little grain; `alpha(x, y)` gives each pixel's alpha.
+inline void paint(FloatFrame& f, unsigned seed, const std::function<float(int x, int y)>& alpha) {
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<float> grain(-0.02f, 0.02f);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            float* p = &f.px[(size_t(y) * f.width + x) * 4];
+            const float u = float(x) / float(f.width), v = float(y) / float(f.height);
+            p[cpufx::channelB] = std::min(1.0f, std::max(0.0f, u + grain(gen)));
+            p[cpufx::channelG] = std::min(1.0f, std::max(0.0f, v + grain(gen)));
+            p[cpufx::channelR] = std::min(1.0f, std::max(0.0f, 1.0f - u * v + grain(gen)));
+            p[cpufx::channelA] = alpha(x, y);
+        }
+}
+
+// The floors: the same bytes moved with one multiply or add a float.
+inline void streamOne(const float* in, float* out, size_t from, size_t to) {
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (size_t i = from; i < to; i += 4) _mm_storeu_ps(out + i, _mm_mul_ps(_mm_loadu_ps(in + i), half));
+}
+inline void streamTwo(const float* a, const float* b, float* out, size_t from, size_t to) {
+    for (size_t i = from; i < to; i += 4)
+        _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+}
