@@ -5,6 +5,7 @@
 #include "ease_curve.h"
 #include "float_frame.h"
 #include "pixel_ops.h"
+#include "pixel_vectors.h"
 #include "processor_features.h"
 
 #include <immintrin.h>
@@ -15,7 +16,7 @@ using namespace cpufx;
 
 namespace {
 
-// The matte of one pixel, as the vector loops below compute it four pixels at a time.
+// The matte of one pixel, as the vector loops below compute it four or eight at a time.
 inline void burnMattePixel(const float* in, float* out, float threshold, float below) {
     const bool lit = lumaOf(in) > threshold;
     const float v = lit ? 1.0f : below;
@@ -25,69 +26,25 @@ inline void burnMattePixel(const float* in, float* out, float threshold, float b
     out[channelA] = lit ? 1.0f : 0.0f;
 }
 
-// The framework's clampUnit on four floats: max(v, 0) is v > 0 ? v : +0 (not a number and -0
-// included), min(that, 1) is that < 1 ? that : 1.
-inline __m128 clampUnit4(__m128 v) {
-    return _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+// The matte of four pixels: their luma against the threshold, each put back as a grey with
+// its alpha.
+inline pixelvec::Quad burnMatteQuad(__m128 luma, float threshold, float below) {
+    using namespace pixelvec;
+    const __m128 lit = _mm_cmpgt_ps(luma, _mm_set1_ps(threshold));
+    const __m128 one = _mm_set1_ps(1.0f);
+    return greys(select(lit, one, _mm_set1_ps(below)), _mm_and_ps(lit, one));
 }
 
-// The colour lanes of pixel `colour`, the alpha lane of pixel `alpha`.
-inline __m128 withAlphaOf(__m128 colour, __m128 alpha) {
-    return _mm_shuffle_ps(colour, _mm_unpackhi_ps(colour, alpha), _MM_SHUFFLE(3, 0, 1, 0));
-}
-
-// The matte of a row from pixel `from` on, four pixels at a time while four are left, with
-// their channels gathered into one register each: the luma as lumaOf computes it (the red
-// term a single-precision product, widened; the sum in double in the same order; rounded to
-// float), then the matte scattered back. The four are read before any is written, so the row
-// may be its own output. Returns the first pixel not done.
-int burnMatteFours(const float* in, float* out, int from, int width, float threshold,
-                   float below) {
-    const __m128 redWeight = _mm_set1_ps(0.2126f), limit = _mm_set1_ps(threshold);
-    const __m128 one = _mm_set1_ps(1.0f), fill = _mm_set1_ps(below);
-    const __m128d greenWeight = _mm_set1_pd(0.7152), blueWeight = _mm_set1_pd(0.0722);
-    int x = from;
-    for (; x + 4 <= width; x += 4) {
-        __m128 b = _mm_loadu_ps(in + 4 * x), g = _mm_loadu_ps(in + 4 * x + 4);
-        __m128 r = _mm_loadu_ps(in + 4 * x + 8), a = _mm_loadu_ps(in + 4 * x + 12);
-        _MM_TRANSPOSE4_PS(b, g, r, a);
-        const __m128 red = _mm_mul_ps(redWeight, r);
-        const __m128d low = _mm_add_pd(
-            _mm_add_pd(_mm_cvtps_pd(red), _mm_mul_pd(greenWeight, _mm_cvtps_pd(g))),
-            _mm_mul_pd(blueWeight, _mm_cvtps_pd(b)));
-        const __m128d high = _mm_add_pd(
-            _mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(red, red)),
-                       _mm_mul_pd(greenWeight, _mm_cvtps_pd(_mm_movehl_ps(g, g)))),
-            _mm_mul_pd(blueWeight, _mm_cvtps_pd(_mm_movehl_ps(b, b))));
-        const __m128 luma = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
-        const __m128 lit = _mm_cmpgt_ps(luma, limit);
-        const __m128 alpha = _mm_and_ps(lit, one);
-        const __m128 v = _mm_or_ps(alpha, _mm_andnot_ps(lit, fill));
-        // v0 a0 v1 a1 and v2 a2 v3 a3, each pixel v v v a.
-        const __m128 first = _mm_unpacklo_ps(v, alpha), second = _mm_unpackhi_ps(v, alpha);
-        float* o = out + 4 * x;
-        _mm_storeu_ps(o, _mm_shuffle_ps(first, first, _MM_SHUFFLE(1, 0, 0, 0)));
-        _mm_storeu_ps(o + 4, _mm_shuffle_ps(first, first, _MM_SHUFFLE(3, 2, 2, 2)));
-        _mm_storeu_ps(o + 8, _mm_shuffle_ps(second, second, _MM_SHUFFLE(1, 0, 0, 0)));
-        _mm_storeu_ps(o + 12, _mm_shuffle_ps(second, second, _MM_SHUFFLE(3, 2, 2, 2)));
-    }
-    return x;
-}
-
-// The luma of four pixels from their weighted red and their green and blue, with AVX.
-__attribute__((target("avx"))) inline __m128 lumaOfFour(__m128 red, __m128 g, __m128 b) {
-    const __m256d green = _mm256_mul_pd(_mm256_set1_pd(0.7152), _mm256_cvtps_pd(g));
-    const __m256d blue = _mm256_mul_pd(_mm256_set1_pd(0.0722), _mm256_cvtps_pd(b));
-    return _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(_mm256_cvtps_pd(red), green), blue));
-}
-
-// The same eight pixels at a time with AVX, from pixel 0. A 256-bit register holds two
-// pixels, one in each 128-bit half, and AVX shuffles stay within halves: gathered, the low
-// halves hold pixels 0, 2, 4, 6 and the high halves 1, 3, 5, 7, which the scatter puts back.
+// The matte eight pixels at a time with AVX, from pixel 0 while eight are left. A 256-bit
+// register holds two pixels, one in each 128-bit half, and AVX shuffles stay within halves:
+// gathered, the low halves hold pixels 0, 2, 4, 6 and the high halves 1, 3, 5, 7, each four
+// taking the framework's AVX luma. The eight are read before any is written, so the row may
+// be its own output. Returns the first pixel not done.
 __attribute__((target("avx"))) int burnMatteEights(const float* in, float* out, int width,
                                                    float threshold, float below) {
-    const __m256 redWeight = _mm256_set1_ps(0.2126f), limit = _mm256_set1_ps(threshold);
+    const __m256 limit = _mm256_set1_ps(threshold);
     const __m256 one = _mm256_set1_ps(1.0f), fill = _mm256_set1_ps(below);
+    const pixelvec::LumaAvx luma;
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         const __m256 p01 = _mm256_loadu_ps(in + 4 * x), p23 = _mm256_loadu_ps(in + 4 * x + 8);
@@ -97,11 +54,10 @@ __attribute__((target("avx"))) int burnMatteEights(const float* in, float* out, 
         const __m256 b = _mm256_shuffle_ps(bg0, bg4, _MM_SHUFFLE(1, 0, 1, 0));
         const __m256 g = _mm256_shuffle_ps(bg0, bg4, _MM_SHUFFLE(3, 2, 3, 2));
         const __m256 r = _mm256_shuffle_ps(ra0, ra4, _MM_SHUFFLE(1, 0, 1, 0));
-        const __m256 red = _mm256_mul_ps(redWeight, r);
-        const __m128 even = lumaOfFour(_mm256_castps256_ps128(red), _mm256_castps256_ps128(g),
-                                       _mm256_castps256_ps128(b));
-        const __m128 odd = lumaOfFour(_mm256_extractf128_ps(red, 1), _mm256_extractf128_ps(g, 1),
-                                      _mm256_extractf128_ps(b, 1));
+        const __m128 even = luma({_mm256_castps256_ps128(b), _mm256_castps256_ps128(g),
+                                  _mm256_castps256_ps128(r), _mm_setzero_ps()});
+        const __m128 odd = luma({_mm256_extractf128_ps(b, 1), _mm256_extractf128_ps(g, 1),
+                                 _mm256_extractf128_ps(r, 1), _mm_setzero_ps()});
         const __m256 lit = _mm256_cmp_ps(_mm256_insertf128_ps(_mm256_castps128_ps256(even), odd, 1),
                                          limit, _CMP_GT_OQ);
         const __m256 alpha = _mm256_and_ps(lit, one);
@@ -120,13 +76,16 @@ __attribute__((target("avx"))) int burnMatteEights(const float* in, float* out, 
 
 void burnMatteBandOn(bool avx, const float* src, int srcStride, float* dst, int dstStride,
                      int width, int height, int bandIndex, float threshold, int mode) {
+    using namespace pixelvec;
     const float below = thresholdFill(threshold, mode);
     const BandRange rows = bandRange(height, bandIndex);
     for (int y = rows.begin; y < rows.end; ++y) {
         const float* in = pixelRow(src, srcStride, y);
         float* out = pixelRow(dst, dstStride, y);
         int x = avx ? burnMatteEights(in, out, width, threshold, below) : 0;
-        x = burnMatteFours(in, out, x, width, threshold, below);
+        for (; x + 4 <= width; x += 4)
+            storeQuad(out + 4 * x, burnMatteQuad(LumaSse2()(byChannel(loadQuad(in + 4 * x))),
+                                                 threshold, below));
         for (; x < width; ++x) burnMattePixel(in + 4 * x, out + 4 * x, threshold, below);
     }
 }
@@ -148,7 +107,7 @@ void screenTintBand(const float* src, int srcStride, float* dst, int dstStride,
                  [=](const float* in, float* out) {
                      const __m128 c = _mm_loadu_ps(in);
                      const __m128 v = _mm_sub_ps(one, _mm_mul_ps(rest, _mm_sub_ps(one, c)));
-                     _mm_storeu_ps(out, withAlphaOf(clampUnit4(v), c));
+                     _mm_storeu_ps(out, pixelvec::withAlphaOf(pixelvec::clampUnit(v), c));
                  });
 }
 
@@ -186,7 +145,7 @@ void burnAlphaBlendBand(const float* layer, int layerStride, const float* base, 
                          const __m128 product = _mm_mul_ps(lv, _mm_loadu_ps(b));
                          const __m128 mixed =
                              _mm_add_ps(_mm_mul_ps(product, amount), _mm_mul_ps(rest, lv));
-                         _mm_storeu_ps(o, clampUnit4(withAlphaOf(mixed, product)));
+                         _mm_storeu_ps(o, pixelvec::clampUnit(pixelvec::withAlphaOf(mixed, product)));
                      });
 }
 

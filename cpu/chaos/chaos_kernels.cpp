@@ -85,28 +85,9 @@ void chaosResampleXBand(const float* source, int sourceStride, float* destinatio
 
 namespace {
 
-// The overlay of one pixel in a register (SSE2): blendChannel's overlay in the colour lanes
-// (both of its formulas worked out, the comparison picks, so that not-a-number falls as
-// there), the base's alpha in the alpha lane. The base pixel is read before the output pixel
-// is written, so the output may be the base.
-inline void overlayPixel(const float* l, const float* b, float* o) {
-    const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), half = _mm_set1_ps(0.5f);
-    const __m128 lv = _mm_loadu_ps(l), bv = _mm_loadu_ps(b);
-    const __m128 stretched = _mm_mul_ps(two, _mm_sub_ps(bv, half));
-    const __m128 light =
-        _mm_sub_ps(one, _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, stretched)));
-    const __m128 dark = _mm_mul_ps(_mm_mul_ps(lv, two), bv);
-    const __m128 upper = _mm_cmpgt_ps(bv, half);
-    __m128 v = _mm_or_ps(_mm_and_ps(upper, light), _mm_andnot_ps(upper, dark));
-    // clampUnit: max(v, 0) is v > 0 ? v : +0 (not a number included), min(that, 1) is
-    // that < 1 ? that : 1.
-    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), one);
-    // The colour lanes of v, the alpha lane of the base.
-    _mm_storeu_ps(o, _mm_shuffle_ps(v, _mm_unpackhi_ps(v, bv), _MM_SHUFFLE(3, 0, 1, 0)));
-}
-
-// The same two pixels a register with AVX, from pixel 0 while two are left. Returns the
-// first pixel not done.
+// The framework's overlay (both of its formulas worked out, the comparison picks, so that
+// not-a-number falls as in blendChannel; the base's alpha kept) two pixels a register with
+// AVX, from pixel 0 while two are left. Returns the first pixel not done.
 __attribute__((target("avx"))) int overlayPairs(const float* l, const float* b, float* o,
                                                 int width) {
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
@@ -133,12 +114,11 @@ void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float
                       int bandIndex, float code) {
     const DecodedBlend d = decodeBlendCode(code);
     const int width = bounds->right, height = bounds->bottom;
+    // Chaos overlays every frame: the framework's worker for that mode, or on AVX two pixels a
+    // register with the last pixel of an odd row through the framework's one-pixel form.
     if (d.mode == blendOverlay && !avx) {
-        // Chaos overlays every frame: that mode gets loops of its own.
-        forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, width, height,
-                         bandIndex, [](const float* l, const float* b, float* o) {
-                             overlayPixel(l, b, o);
-                         });
+        blendFramesBand(layer, layerStride, base, baseStride, out, outStride, bounds, bandIndex,
+                        code);
         return;
     }
     if (d.mode == blendOverlay) {
@@ -148,7 +128,7 @@ void chaosBlendBandOn(bool avx, const float* layer, int layerStride, const float
             const float* b = pixelRow(base, baseStride, y);
             float* o = pixelRow(out, outStride, y);
             for (int x = overlayPairs(l, b, o, width); x < width; ++x)
-                overlayPixel(l + 4 * x, b + 4 * x, o + 4 * x);
+                blendPixel(blendOverlay, d.amount, l + 4 * x, b + 4 * x, o + 4 * x);
         }
         return;
     }

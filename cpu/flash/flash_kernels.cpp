@@ -2,6 +2,7 @@
 
 #include "blend.h"
 #include "float_frame.h"
+#include "pixel_vectors.h"
 
 #include <emmintrin.h>
 
@@ -47,17 +48,14 @@ void flashBlendBand(const float* layer, int layerStride, const float* base, int 
         return;
     }
     // The screen, the mode the render runs, one pixel a register: 1 - (1 - l)(1 - b) capped
-    // as flashBlendPixel caps it (min(1, v) is 1 < v ? 1 : v, so not-a-number stays) in the
-    // colour lanes, the base's alpha in the alpha lane.
+    // as flashBlendPixel caps it in the colour lanes, the base's alpha in the alpha lane.
     const __m128 one = _mm_set1_ps(1.0f);
-    forEachPixelPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
-                     bounds->bottom, bandIndex, [=](const float* l, const float* b, float* o) {
-                         const __m128 lv = _mm_loadu_ps(l), bv = _mm_loadu_ps(b);
-                         const __m128 rest = _mm_mul_ps(_mm_sub_ps(one, lv), _mm_sub_ps(one, bv));
-                         const __m128 v = _mm_min_ps(one, _mm_sub_ps(one, rest));
-                         const __m128 alpha = _mm_unpackhi_ps(v, bv);  // v2 b2 v3 b3
-                         _mm_storeu_ps(o, _mm_shuffle_ps(v, alpha, _MM_SHUFFLE(3, 0, 1, 0)));
-                     });
+    forEachPixelVectorPair(layer, layerStride, base, baseStride, out, outStride, bounds->right,
+                           bounds->bottom, bandIndex, [=](__m128 l, __m128 b) {
+                               const __m128 rest = _mm_mul_ps(_mm_sub_ps(one, l), _mm_sub_ps(one, b));
+                               return pixelvec::withAlphaOf(
+                                   pixelvec::capAtOne(_mm_sub_ps(one, rest)), b);
+                           });
 }
 
 FlashStep flashStep(float t) {
