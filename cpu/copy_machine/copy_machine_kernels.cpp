@@ -6,6 +6,7 @@
 
 #include "color_channels.h"
 #include "float_frame.h"
+#include "pixel_vectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,16 +53,6 @@ inline void fillPixels(__m128 pixel, float* out, int count) {
     for (int i = 0; i < count; ++i) _mm_storeu_ps(out + 4 * i, pixel);
 }
 
-// Lanes of `yes` where `mask` is set, of `no` elsewhere.
-inline __m128 pick(__m128 mask, __m128 yes, __m128 no) {
-    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-}
-
-// B, G, R of `colour` with the alpha lane of `alpha`.
-inline __m128 alphaLane(__m128 colour, __m128 alpha) {
-    return pick(_mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0)), colour, alpha);
-}
-
 // The X forms walk a band of columns, the Y forms a band of rows (copy_machine_line.h).
 template <WipeAxis axis, class Writer>
 inline void walkBand(const RECT* bounds, int bandIndex, const mijnargumenten& g, float progress,
@@ -97,7 +88,7 @@ struct GlowWriter {
         for (int i = 0; i < count; ++i) {
             const float a = in[4 * (x0 + i) + channelA];
             const float alpha = a < 1.0f ? r[i] * (1.0f - a) + a : 1.0f;
-            _mm_storeu_ps(out + 4 * (x0 + i), alphaLane(_mm_mul_ps(colour, _mm_set1_ps(r[i])), _mm_set1_ps(alpha)));
+            _mm_storeu_ps(out + 4 * (x0 + i), pixelvec::withAlphaOf(_mm_mul_ps(colour, _mm_set1_ps(r[i])), _mm_set1_ps(alpha)));
         }
     }
 };
@@ -133,10 +124,10 @@ struct BurnWriter {
             // Every lane as the colour channels are done, then the alpha lane as alpha is.
             const __m128 p = _mm_loadu_ps(in + 4 * (x0 + i)), kk = _mm_set1_ps(k[i]);
             const __m128 lifted = _mm_div_ps(p, _mm_set1_ps(1.0f - 0.5f * r[i]));
-            const __m128 colour = pick(_mm_cmpgt_ps(lifted, one), one,
+            const __m128 colour = pixelvec::select(_mm_cmpgt_ps(lifted, one), one,
                                        _mm_add_ps(_mm_mul_ps(lifted, _mm_set1_ps(1.0f - k[i])), kk));
-            const __m128 alpha = pick(_mm_cmpge_ps(p, one), one, _mm_add_ps(_mm_mul_ps(kk, _mm_sub_ps(one, p)), p));
-            _mm_storeu_ps(o, alphaLane(colour, alpha));
+            const __m128 alpha = pixelvec::select(_mm_cmpge_ps(p, one), one, _mm_add_ps(_mm_mul_ps(kk, _mm_sub_ps(one, p)), p));
+            _mm_storeu_ps(o, pixelvec::withAlphaOf(colour, alpha));
         }
     }
 };
@@ -248,7 +239,7 @@ void blendRows(const float* layer, int32_t layerStride, const float* base, int32
         float* o = pixelRow(destination, destinationStride, y);
         for (int x = 0; x < width; ++x) {
             const __m128 lp = _mm_loadu_ps(l + 4 * x), bp = _mm_loadu_ps(b + 4 * x);
-            _mm_storeu_ps(o + 4 * x, alphaLane(colour(lp, bp), bp));
+            _mm_storeu_ps(o + 4 * x, pixelvec::withAlphaOf(colour(lp, bp), bp));
         }
     }
 }
