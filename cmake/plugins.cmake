@@ -31,9 +31,11 @@ endfunction()
 #
 # TRAFFIC_*: the frame traffic of the transition's pipeline in that format, the floor `bench`
 # measures it against: one pass per operation, separated by spaces, each "<frames read>><frame
-# written>". Host frames are o (outgoing), i (incoming) and d (destination), 8-bit or float as
+# written>" for a pass of four band threads or "<frames read>=<frame written>" for one that runs
+# on the calling thread alone (the 8-bit converters, a one-thread blend). Host frames are o (outgoing), i (incoming) and d (destination), 8-bit or float as
 # the format is; capital letters are float work frames. A box blur is four passes. E.g.
-# "o>A A>T T>A AB>d": a pass from the outgoing clip into A, two blur passes, a mix of A and B.
+# "o=A A>T T>A AB>d": the outgoing 8-bit clip converted into A on one thread, two blur passes,
+# a mix of A and B.
 #
 # GLOW_AT_ENDS: the transition draws something of its own into the frame even at t = 0 and
 # t = 1 (a glow reaching in at an edge), so the common tests do not ask its ends to be exactly

@@ -2,12 +2,14 @@
 // both formats, beside two figures taken in the same rounds: the floor, the time four running
 // threads take to stream through memory the frame bytes that the transition's pipeline must
 // read and write (its own passes over its own frames, as transitions.cmake declares them, with
-// no arithmetic to speak of), and the launches, what the render's own thread starts cost by
+// no arithmetic to speak of, each pass on as many threads as the transition runs it on), and
+// the launches, what the render's own thread starts cost by
 // themselves (as many starts and joins of empty bodies through the CPU framework's launcher
 // as the render made, counted while it ran). Each round takes floor, launches and render one
 // after the other, so that a busy machine inflates all three alike. (render - launches) / floor
 // shows how close the compute comes to what memory allows.
 #include "bench_clock.h"
+#include "bench_streams.h"
 #include "commands.h"
 #include "sample_pictures.h"
 #include "substitute_host.h"
@@ -29,15 +31,18 @@ namespace subhost {
 
 namespace {
 
-// One pass of a pipeline over frames: reads one or two frames, writes one.
+// One pass of a pipeline over frames: reads one or two frames, writes one, on four threads or
+// on one.
 struct StreamPass {
     int read1, read2;  // buffer numbers, -1 for none
     int write;
+    bool oneThread;
 };
 
-// A transition's frame traffic as transitions.cmake declares it ("o>A AB>C C>d"): host frames
-// o, i, d (8-bit or float as the format is), float work frames A-Z. Buffers 0..2 are the host
-// frames, 3.. the work frames in order of first use.
+// A transition's frame traffic as transitions.cmake declares it ("o>A AB>C C=d"): host frames
+// o, i, d (8-bit or float as the format is), float work frames A-Z; '>' a pass of four band
+// threads, '=' one that runs on the calling thread alone. Buffers 0..2 are the host frames,
+// 3.. the work frames in order of first use.
 struct Traffic {
     std::vector<StreamPass> passes;
     int workFrames = 0;
@@ -65,9 +70,10 @@ Traffic parseTraffic(const std::string& text) {
         const std::string pass = text.substr(at, end - at);
         at = end + 1;
         if (pass.empty()) continue;
-        const size_t arrow = pass.find('>');
+        const size_t arrow = pass.find_first_of(">=");
         if (arrow == std::string::npos || arrow < 1 || arrow > 2 || arrow + 2 != pass.size()) return Traffic();
-        StreamPass p{buffer(pass[0]), arrow == 2 ? buffer(pass[1]) : -1, buffer(pass[arrow + 1])};
+        StreamPass p{buffer(pass[0]), arrow == 2 ? buffer(pass[1]) : -1, buffer(pass[arrow + 1]),
+                     pass[arrow] == '='};
         if (p.read1 < -1 || p.read2 < -1 || p.write < 0) return Traffic();
         t.passes.push_back(p);
     }
@@ -127,12 +133,13 @@ void onFourThreads(Body& body) {
 }
 
 // Streams the transition's passes over frame-sized buffers on four threads, each a quarter of
-// the pixels, started before the clock: memory traffic alone, without the cost of starting
-// threads. The buffers are made once and streamed again in every round.
+// the pixels (a one-thread pass on the first of them, the others waiting for it), started
+// before the clock: memory traffic alone, without the cost of starting threads. The buffers
+// are made once and streamed again in every round.
 class StreamFloor {
 public:
     StreamFloor(const Traffic& traffic, int width, int height, bool eightBit)
-        : traffic_(traffic), pixels_(size_t(width) * height), eightBit_(eightBit) {
+        : traffic_(traffic), pixels_((size_t(width) * height + 3) / 4 * 4), eightBit_(eightBit) {
         const int buffers = 3 + traffic.workFrames;
         floatFrames_.resize(buffers);
         byteFrames_.resize(3);
@@ -163,30 +170,23 @@ private:
     bool isBytes(int b) const { return eightBit_ && b >= 0 && b < 3; }
 
     void stream(int band, PassBarrier& barrier) {
-        const size_t from = pixels_ * band / 4, to = pixels_ * (band + 1) / 4;
         for (const StreamPass& p : traffic_.passes) {
+            if (p.oneThread && band != 0) {
+                barrier.wait();
+                continue;
+            }
+            // Bands start on a multiple of four pixels (the frames are made that long).
+            const size_t from = p.oneThread ? 0 : pixels_ * band / 16 * 4;
+            const size_t to = p.oneThread || band == 3 ? pixels_ : pixels_ * (band + 1) / 16 * 4;
             if (isBytes(p.read1)) {  // 8-bit in, float out
-                const uint32_t* in = byteFrames_[p.read1].data();
-                float* out = floatFrames_[p.write].data();
-                for (size_t i = from; i < to; ++i)
-                    for (int c = 0; c < 4; ++c) out[4 * i + c] = float((in[i] >> (8 * c)) & 0xFF);
+                streamBytesToFloats(byteFrames_[p.read1].data(), floatFrames_[p.write].data(), from, to);
             } else if (isBytes(p.write)) {  // float in, 8-bit out
-                const float* in = floatFrames_[p.read1].data();
-                uint32_t* out = byteFrames_[p.write].data();
-                for (size_t i = from; i < to; ++i) {
-                    uint32_t w = 0;
-                    for (int c = 0; c < 4; ++c) w |= uint32_t(int(in[4 * i + c])) << (8 * c);
-                    out[i] = w;
-                }
+                streamFloatsToBytes(floatFrames_[p.read1].data(), byteFrames_[p.write].data(), from, to);
             } else if (p.read2 >= 0) {
-                const float* a = floatFrames_[p.read1].data();
-                const float* b2 = floatFrames_[p.read2].data();
-                float* out = floatFrames_[p.write].data();
-                for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] + b2[i];
+                streamTwo(floatFrames_[p.read1].data(), floatFrames_[p.read2].data(),
+                          floatFrames_[p.write].data(), 4 * from, 4 * to);
             } else {
-                const float* a = floatFrames_[p.read1].data();
-                float* out = floatFrames_[p.write].data();
-                for (size_t i = 4 * from; i < 4 * to; ++i) out[i] = a[i] * 0.5f;
+                streamOne(floatFrames_[p.read1].data(), floatFrames_[p.write].data(), 4 * from, 4 * to);
             }
             barrier.wait();
         }
@@ -396,7 +396,8 @@ int bench(int argc, char** argv) {
     std::printf("%d rounds a case at t = 0.5 after one warm-up render, work frames recycled as a "
                 "host does; each round takes, in turn,\n"
                 "  floor:    the transition's own frame traffic (transitions.cmake) streamed by 4 "
-                "running threads,\n"
+                "running threads\n"
+                "            (its one-thread passes by one of them),\n"
                 "  launches: as many thread starts and joins of empty bodies as a render makes "
                 "(counted in the\n"
                 "            warm-up: starts), through the CPU framework's launcher, 4 at a time, "

@@ -1,9 +1,11 @@
 // What the CPU kernel benchmarks share: four threads started once, each running band 0..3 of
 // a job and then waiting for the next, so that the time of a job is its work alone, without
-// the starting of threads; unpadded float frames painted as a clip; the streaming floors.
+// the starting of threads; unpadded float frames painted as a clip; the streaming floors
+// (bench_streams.h).
 #pragma once
 
 #include "bench_clock.h"
+#include "bench_streams.h"
 #include "float_frame.h"
 
 #include <windows.h>
@@ -130,12 +132,5 @@ inline void paint(FloatFrame& f, unsigned seed, const std::function<float(int x,
         }
 }
 
-// The floors: the same bytes moved with one multiply or add a float.
-inline void streamOne(const float* in, float* out, size_t from, size_t to) {
-    const __m128 half = _mm_set1_ps(0.5f);
-    for (size_t i = from; i < to; i += 4) _mm_storeu_ps(out + i, _mm_mul_ps(_mm_loadu_ps(in + i), half));
-}
-inline void streamTwo(const float* a, const float* b, float* out, size_t from, size_t to) {
-    for (size_t i = from; i < to; i += 4)
-        _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
-}
+using subhost::streamOne;
+using subhost::streamTwo;

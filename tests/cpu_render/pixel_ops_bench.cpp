@@ -56,27 +56,8 @@ float streamRead(const float* in, size_t from, size_t to) {
     for (size_t i = from; i < to; i += 4) s = _mm_add_ps(s, _mm_loadu_ps(in + i));
     return _mm_cvtss_f32(s);
 }
-void streamBytesToFloats(const uint32_t* in, float* out, size_t from, size_t to) {
-    const __m128i zero = _mm_setzero_si128();
-    for (size_t i = from; i < to; i += 4) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i lo = _mm_unpacklo_epi8(w, zero), hi = _mm_unpackhi_epi8(w, zero);
-        _mm_storeu_ps(out + 4 * i, _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)));
-        _mm_storeu_ps(out + 4 * i + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)));
-        _mm_storeu_ps(out + 4 * i + 8, _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)));
-        _mm_storeu_ps(out + 4 * i + 12, _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)));
-    }
-}
-void streamFloatsToBytes(const float* in, uint32_t* out, size_t from, size_t to) {
-    for (size_t i = from; i < to; i += 4) {
-        const __m128i a = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i));
-        const __m128i b = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i + 4));
-        const __m128i c = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i + 8));
-        const __m128i d = _mm_cvttps_epi32(_mm_loadu_ps(in + 4 * i + 12));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
-    }
-}
+using subhost::streamBytesToFloats;
+using subhost::streamFloatsToBytes;
 
 volatile float sink;
 
