@@ -3,11 +3,12 @@
 // threads take to stream through memory the frame bytes that the transition's pipeline must
 // read and write (its own passes over its own frames, as transitions.cmake declares them, with
 // no arithmetic to speak of, each pass on as many threads as the transition runs it on), and
-// the launches, what the render's own thread starts cost by
-// themselves (as many starts and joins of empty bodies through the CPU framework's launcher
-// as the render made, counted while it ran). Each round takes floor, launches and render one
-// after the other, so that a busy machine inflates all three alike. (render - launches) / floor
-// shows how close the compute comes to what memory allows.
+// the launches, what the render costs without its pixels: the same render of a frame a
+// thirtieth as wide and high, which starts, joins and waits for every thread the big one does
+// (side threads that run at once included) and makes the same host calls, with next to no
+// pixels to compute. Each round takes floor, launches and render one after the other, so
+// that a busy machine inflates all three alike. (render - launches) / floor shows how close
+// the compute comes to what memory allows.
 #include "bench_clock.h"
 #include "bench_streams.h"
 #include "commands.h"
@@ -15,9 +16,6 @@
 #include "substitute_host.h"
 
 #include "transition_list.h"
-
-#include "band_launcher.h"
-#include "side_thread.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -207,22 +205,6 @@ void NTAPI countThreadStart(PVOID, DWORD reason, PVOID) {
     if (reason == DLL_THREAD_ATTACH) InterlockedIncrement(&threadStarts);
 }
 
-// What `starts` thread starts of a render cost by themselves: that many starts and joins of
-// empty bodies through the CPU framework's own launcher, four at a time as a band operation
-// makes them (started 0..3, joined 0..3, destroyed 3..0), the rest one at a time as side
-// threads. The count cannot tell a side thread from a band thread, so side threads that make
-// up a four (Blur Dissolve's) are timed as one launch, which costs about what four single
-// starts do.
-double launchCostMs(int starts) {
-    const double start = nowMs();
-    for (int i = 0; i < starts / 4; ++i) cpufx::runFourBands([](int) { return cpufx::BandBody([] {}); });
-    for (int i = 0; i < starts % 4; ++i) {
-        cpufx::SideThread side(cpufx::SideBody([] { return true; }));
-        side.join();
-    }
-    return nowMs() - start;
-}
-
 // Work frames as a real host hands them out: recycled from frame to frame rather than mapped
 // and cleared anew (which under Wine costs more than the render itself). The record's tables
 // are replaced by copies whose broker serves a creator suite from a pool and a PPix suite
@@ -331,26 +313,40 @@ bool benchOne(const TransitionEntry& entry, int rounds) {
                 output(s.width, s.height, format);
             paintSampleClip(outgoing, 0);
             paintSampleClip(incoming, 1);
-            host.setFrames(&outgoing, &incoming, &output);
+            // The launches: the same render of a frame a thirtieth as wide and high.
+            HostFrame smallOutgoing(s.width / 30, s.height / 30, format),
+                smallIncoming(s.width / 30, s.height / 30, format),
+                smallOutput(s.width / 30, s.height / 30, format);
+            paintSampleClip(smallOutgoing, 0);
+            paintSampleClip(smallIncoming, 1);
             host.setProgress(1, 2);
             FramePool pool(host);
             std::unique_ptr<StreamFloor> floor;
             if (traffic.valid) floor.reset(new StreamFloor(traffic, s.width, s.height, eightBit));
 
-            // The warm-up render also counts the threads a render starts.
-            LONG before = threadStarts;
-            if (plugin.call(selectorExecute, host) != 0) ++failures;
-            const int starts = int(threadStarts - before);
-            bool sameStarts = true;
+            // One render of the big or the small frames: its milliseconds and thread starts.
+            struct Timed {
+                double ms;
+                int starts;
+            };
+            auto render = [&](bool big) {
+                if (big) host.setFrames(&outgoing, &incoming, &output);
+                else host.setFrames(&smallOutgoing, &smallIncoming, &smallOutput);
+                const LONG before = threadStarts;
+                const double start = nowMs();
+                if (plugin.call(selectorExecute, host) != 0) ++failures;
+                return Timed{nowMs() - start, int(threadStarts - before)};
+            };
+            // A warm-up render of each size, which also counts the threads a render starts.
+            const int starts = render(true).starts;
+            bool sameStarts = render(false).starts == starts;
             std::vector<double> renders, floors, launches;
             for (int round = 0; round < rounds; ++round) {
                 if (floor) floors.push_back(floor->runMs());
-                launches.push_back(launchCostMs(starts));
-                before = threadStarts;
-                const double start = nowMs();
-                if (plugin.call(selectorExecute, host) != 0) ++failures;
-                renders.push_back(nowMs() - start);
-                sameStarts = sameStarts && int(threadStarts - before) == starts;
+                const Timed small = render(false), big = render(true);
+                launches.push_back(small.ms);
+                renders.push_back(big.ms);
+                sameStarts = sameStarts && small.starts == starts && big.starts == starts;
             }
             const double best = fastest(renders), med = median(renders);
             const double launchBest = fastest(launches), launchMed = median(launches);
@@ -366,7 +362,7 @@ bool benchOne(const TransitionEntry& entry, int rounds) {
                 std::printf("%8s %8s %7d %8.1f %8.1f   (no frame traffic declared)", "-", "-", starts,
                             launchBest, launchMed);
             }
-            if (!sameStarts) std::printf("  (thread starts varied between renders)");
+            if (!sameStarts) std::printf("  (thread starts varied between renders or sizes)");
             std::printf("\n");
             std::fflush(stdout);
         }
@@ -398,10 +394,10 @@ int bench(int argc, char** argv) {
                 "  floor:    the transition's own frame traffic (transitions.cmake) streamed by 4 "
                 "running threads\n"
                 "            (its one-thread passes by one of them),\n"
-                "  launches: as many thread starts and joins of empty bodies as a render makes "
-                "(counted in the\n"
-                "            warm-up: starts), through the CPU framework's launcher, 4 at a time, "
-                "the rest singly,\n"
+                "  launches: the same render of a frame a thirtieth as wide and high: every "
+                "thread start\n"
+                "            (starts: counted in a warm-up render) and host call, next to no "
+                "pixels,\n"
                 "  render:   one frame (the renders argument is the number of rounds);\n"
                 "min and med are the fastest and the median round; (min-l)/f = (min render - min "
                 "launches) / min floor,\n"
