@@ -32,8 +32,9 @@ endfunction()
 # TRAFFIC_*: the frame traffic of the transition's pipeline in that format, the floor `bench`
 # measures it against: one pass per operation, separated by spaces, each "<frames read>><frame
 # written>" for a pass of four band threads or "<frames read>=<frame written>" for one that runs
-# on the calling thread alone (the 8-bit converters, a one-thread blend). Host frames are o (outgoing), i (incoming) and d (destination), 8-bit or float as
-# the format is; capital letters are float work frames. A box blur is four passes. E.g.
+# on the calling thread alone (the 8-bit converters, a one-thread blend). Host frames are o
+# (outgoing), i (incoming) and d (destination), 8-bit or float as the format is; capital
+# letters are float work frames. A box blur is four passes. E.g.
 # "o=A A>T T>A AB>d": the outgoing 8-bit clip converted into A on one thread, two blur passes,
 # a mix of A and B.
 #
